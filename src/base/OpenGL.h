@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Color.h"
+#include "base/Vec3.h"
+
+#include <qopengl.h>
+
+#include <algorithm>
+
+/// Sets the ambient and diffuse colour of what is drawn next.
+inline void setMaterial(const Rgba& color, GLenum sides = GL_FRONT_AND_BACK)
+{
+    const GLfloat components[] = {color.rgb.r, color.rgb.g, color.rgb.b, color.alpha};
+    glMaterialfv(sides, GL_AMBIENT_AND_DIFFUSE, components);
+}
+
+inline void emitVertex(const Float3& v)
+{
+    glVertex3f(v.x, v.y, v.z);
+}
+
+/// OpenGL refuses sizes below 1, which a settings file can hold.
+inline void setLineWidth(double width)
+{
+    glLineWidth(static_cast<GLfloat>(std::max(width, 1.0)));
+}
+
+inline void setPointSize(double size)
+{
+    glPointSize(static_cast<GLfloat>(std::max(size, 1.0)));
+}
+
+/// Enables an OpenGL capability for one scope.
+class ScopedEnable {
+public:
+    explicit ScopedEnable(GLenum capability) : m_capability(capability) { glEnable(capability); }
+    ~ScopedEnable() { glDisable(m_capability); }
+    Q_DISABLE_COPY_MOVE(ScopedEnable)
+
+private:
+    GLenum m_capability;
+};

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "base/Color.h"
+#include "base/DrawSettings.h"
+#include "base/Errors.h"
+#include "base/Vec3.h"
+#include "blocks/DisplayLists.h"
+#include "blocks/ValueRange.h"
+#include "blocks/ViewFlags.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class ColorScaleTexture;
+
+/// Point numbers within one block.
+using Edge = std::array<int, 2>;
+using Triangle = std::array<int, 3>;
+
+/// Over the finite points of a block; all 0 when it has none.
+struct BlockSize {
+    Float3 min;
+    Float3 max;
+    Float3 halfExtent;
+    Float3 mean;
+    float radius = 0;
+    float viewSize = 0;
+    bool empty = true;
+};
+
+/// The function that colours the faces, with its range over the whole model.
+struct ShownFunction {
+    FunctionMode mode = FunctionMode::None;
+    int index = 0;
+    ValueRange range;
+
+    bool operator==(const ShownFunction&) const = default;
+};
+
+/// One isoline at each boundary between two colours of the scale.
+struct IsolineLevels {
+    int levels = 0;
+    int paletteSize = 2;
+    float alpha = 255; ///< From 0 to 255.
+    float brightness = 1;
+
+    bool operator==(const IsolineLevels&) const = default;
+};
+
+/// What drawing a block needs from outside it.
+struct BlockStyle {
+    const ColorScaleTexture& colorScale;
+    const DrawSettings& settings;
+    bool drawAllPoints = false;  ///< Every point, not only the points to show.
+    bool isolineColors = false;  ///< Isolines carry the function's colours.
+    bool withoutTexture = false; ///< Give function colours per vertex, for a vector picture.
+};
+
+/// What meshes and grids share: points with their functions, colours, and the data to draw.
+///
+/// Whoever fills or changes the points, cells or functions calls `prepare` afterwards. The data to
+/// draw is derived from them; an operation that rebuilds a piece of it marks its display list, and
+/// the next `draw` compiles the marked lists that it shows. Only drawing and destruction need the
+/// OpenGL context.
+class BasicClass {
+public:
+    virtual ~BasicClass() = default;
+    BasicClass& operator=(const BasicClass&) = delete;
+
+    /// Checks the block, computes its size and ranges, and discards all that was derived from the
+    /// old points and functions but the border edges and the selection.
+    virtual errors prepare() = 0;
+
+    /// Brings the data to draw in line with `viewFlags` and the arguments, rebuilding only the
+    /// pieces that a change has touched. When the faces do not show a function there are no
+    /// `funcCoords`. Isolines are cleared whenever the triangles or `funcCoords` change.
+    virtual errors updateDrawData(const ShownFunction& function, bool smooth) = 0;
+
+    /// The twelve or fewer triangles, or the polygon's fan, of the cell that a drawn triangle
+    /// belongs to.
+    virtual std::vector<Triangle> cellTriangles(int triangle) const = 0;
+
+    virtual int CountOfCellFunctions() const = 0;
+    int CountOfVertices() const { return countOf(points); }
+    int CountOfFunctions() const { return countOf(vertexFunctions); }
+    int triangleVertexCount() const { return 3 * countOf(triangles); }
+    int edgeVertexCount() const { return 2 * countOf(edges); }
+    int viewPointCount() const { return countOf(viewPointIndices); }
+
+    /// Differs whenever `triangles` was rebuilt, so that a kept triangle number can be checked.
+    unsigned triangleRevision() const { return m_triangleRevision; }
+
+    /// `isReference` marks the function that holds the vertex references of a MESH file.
+    void addVertexFunction(std::vector<_DREAL> values, bool isReference = false);
+
+    /// Copies colours, size, ranges, `massSelect`, zone number, view flags and name.
+    void copyPropertiesTo(BasicClass& target) const;
+
+    /// A model whose file name holds ".surf" keeps the face colours that its reader gave it.
+    void setColors(const DrawColors& colors, const QString& fileName);
+    void setOpacity(double opacity);
+    errors computeSize();
+
+    /// Isolines over `triangles`. A block without `funcCoords` gets none.
+    void generateLines(const IsolineLevels& levels);
+    /// The one isoline at a value from 0 to 1. Also writes it to "iso.off" in the working folder.
+    void generateLines(double value);
+    void clearIsolines();
+    /// True from `generateLines` until the isolines are cleared, even when it found none.
+    bool hasIsolines() const { return m_hasIsolines; }
+
+    /// Compiles the lists that are shown and out of date. `draw` does so itself.
+    void buildDisplayLists(const BlockStyle& style);
+    void draw(const BlockStyle& style);
+    /// Draws the cell of a drawn triangle in the selection colour.
+    void drawTriangleCell(int triangle) const;
+    void clearSelectedFaces();
+    unsigned listBase() const { return m_lists.listBase(); }
+
+    QString name;
+    int zoneNumber = 0;
+    bool massSelect = false; ///< A new selection adds to the old one.
+    ViewFlags viewFlags;
+
+    std::vector<_DREAL3> points;
+    std::vector<std::vector<_DREAL>> vertexFunctions; ///< [function][point]
+    std::vector<std::uint8_t> functionFlags;          ///< One a function; see addVertexFunction.
+    std::vector<float> vertexExtras; ///< Further values of each point, such as an OFF colour.
+    int extrasPerVertex = 0;
+
+    BlockSize size;
+    std::vector<ValueRange> vertexFunctionRanges;
+    std::vector<ValueRange> cellFunctionRanges;
+
+    Rgba pointColor{{0.125F, 0.125F, 0.125F}};
+    Rgba edgeColor{{0.125F, 0.125F, 0.125F}};
+    Rgba frontFaceColor{{1, 1, 0.5F}};
+    Rgba backFaceColor{{0.125F, 0.75F, 0.125F}};
+    Rgba faceColor{{1, 1, 1}};
+    Rgba blockColor; ///< Unless it is black, it overrides every face mode.
+    Rgba boundaryEdgeColor{{1, 0, 0}};
+    Rgba selectionColor{{1, 0, 0}};
+    Rgba isolineColor{{1, 1, 1}};
+
+    // The data to draw. Only the block itself writes it.
+    std::vector<int> viewPointIndices;
+    std::vector<Edge> edges;
+    std::vector<Edge> boundaryEdges;
+    std::vector<Triangle> triangles;
+    std::vector<Float3> normals;             ///< Three a triangle.
+    std::vector<float> funcCoords;           ///< Three a triangle, or none; 0 to 1 over the range.
+    std::vector<ByteColor> vertexColors;     ///< Three a triangle, or none.
+    std::vector<Triangle> selectedTriangles; ///< The overlay, drawn with flat normals.
+    std::vector<Float3> isolineVertices;     ///< Two a segment.
+    std::vector<ByteColor> isolineColors;    ///< Two a segment.
+
+protected:
+    BasicClass() = default;
+    BasicClass(const BasicClass&) = default;
+
+    /// Empties everything to draw but the border edges and the overlay, and marks every list.
+    void discardDrawData();
+
+    // A subclass calls these after it has rebuilt that piece of the data to draw.
+    void viewPointsChanged();
+    void edgesChanged();
+    void overlayChanged();
+    /// Also drops `funcCoords`, `vertexColors` and the isolines, which followed the old triangles.
+    void trianglesChanged();
+    void normalsChanged();
+    /// For `funcCoords` and `vertexColors`. Also clears the isolines.
+    void faceColorsChanged();
+
+    /// Gives each triangle its own normal at all three corners.
+    void constructFlatNormals();
+
+private:
+    DisplayLists m_lists;
+    unsigned m_triangleRevision = 0;
+    bool m_hasIsolines = false;
+};

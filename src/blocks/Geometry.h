@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Vec3.h"
+
+#include <array>
+#include <span>
+
+/// Scales `v` to length 1 unless it is shorter than 1e-10. Returns the length that it had.
+float vecNormalize(Float3& v);
+
+/// The unit normal; for a triangle without area, its short cross product.
+Float3 triangleNormal(const Float3& p0, const Float3& p1, const Float3& p2);
+Float3 triangleNormalD(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2);
+
+/// The area of the fan from the first corner.
+float polygonArea(std::span<const _DREAL3> points, std::span<const int> corners);
+float tetraVolume(std::span<const _DREAL3> points, std::span<const int> corners);
+
+/// The points p with dot(normal, p) + offset = 0. The normal may have any length.
+struct Plane {
+    _DREAL3 normal;
+    double offset = 0;
+};
+
+Plane planeFromPoints(const _DREAL3& p1, const _DREAL3& p2, const _DREAL3& p3);
+float planeValue(const _DREAL3& point, const Plane& plane);
+
+/// The volume under the rubber band: its corners top left, top right, bottom right and bottom left,
+/// each first at the near and then at the far depth.
+using SelectionFrustum = std::array<_DREAL3, 8>;
+
+/// A cutting plane and the two options of a cut.
+struct PlaneCut {
+    _DREAL3 point;
+    _DREAL3 normal;
+    bool include = false; ///< Keep the cells that the plane crosses.
+    bool invert = false;  ///< Keep the other side.
+};

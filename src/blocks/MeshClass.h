@@ -1,0 +1,135 @@
+#pragma once
+
+#include "blocks/BasicClass.h"
+#include "blocks/CellKind.h"
+#include "blocks/Geometry.h"
+
+#include <memory>
+
+/// One flag a cell. A kind whose array is empty has no flag set.
+using CellFlags = KindTable<std::uint8_t>;
+
+/// How flagged points turn into selected cells.
+struct PointSelectionRule {
+    bool allVertices = true; ///< A cell needs all its points flagged, not just one.
+    bool visibleOnly = true;
+    bool deselect = false;
+};
+
+/// How far a selection reaches from where it starts.
+struct NeighbourLevels {
+    int levels = 1;
+    bool lastOnly = false; ///< Keep only the cells that the last level adds.
+};
+
+struct BorderCounts {
+    int edges = 0;
+    int points = 0;
+};
+
+/// Points and cells of any kind, held kind by kind.
+class MeshClass final : public BasicClass {
+public:
+    MeshClass() { kindVisible.fill(true); }
+
+    /// The kinds that have cells, in ascending order.
+    std::vector<CellKind> kinds() const;
+    int cellCount(CellKind kind) const
+    {
+        return cells[kind].empty() ? 0
+                                   : static_cast<int>(cells[kind].size() / cellVertexCount(kind));
+    }
+    std::span<const int> cell(CellKind kind, int index) const
+    {
+        const std::size_t count = cellVertexCount(kind);
+        return {cells[kind].data() + index * count, count};
+    }
+    void addCell(CellKind kind, std::span<const int> corners)
+    {
+        cells[kind].insert(cells[kind].end(), corners.begin(), corners.end());
+    }
+    /// 0 when the block has no materials.
+    int material(CellKind kind, int index) const
+    {
+        return cellMaterials ? (*cellMaterials)[kind][index] : 0;
+    }
+    /// A table that holds `value` for every cell.
+    template <typename T>
+    KindTable<T> makeCellTable(T value) const
+    {
+        KindTable<T> table;
+        for (const CellKind kind : kinds())
+            table[kind].assign(cellCount(kind), value);
+        return table;
+    }
+
+    /// True when a cell names a point that the block does not have.
+    bool checkCells() const;
+    /// errUnknown for such a cell, or for a table or function that does not fit the block. Builds
+    /// nothing to draw: `constructViewFaces` and `updateDrawData` follow.
+    errors prepare() override;
+    errors updateDrawData(const ShownFunction& function, bool smooth) override;
+    std::vector<Triangle> cellTriangles(int triangle) const override;
+    int CountOfCellFunctions() const override { return countOf(cellFunctions); }
+    errors computeCellsFuncs();
+
+    /// A copy without the undo flags and the overlay.
+    std::unique_ptr<MeshClass> clone() const;
+    /// An unprepared block of the flagged cells and their points. It has one more function of each
+    /// kind, which holds the numbers that they have here.
+    std::unique_ptr<MeshClass> extractCells(const CellFlags& flags) const;
+    /// The distinct materials of the visible cells, in the order first seen.
+    std::vector<int> materials() const;
+
+    /// Chooses the faces to draw from the cells that are visible, of a visible kind and of one of
+    /// the materials (of any, if none is given). The next `updateDrawData` rebuilds the rest.
+    errors constructViewFaces(std::span<const int> shownMaterials);
+    /// How many faces to draw have that many points.
+    int viewFaceCount(int pointCount) const;
+    /// The cell that a drawn triangle belongs to.
+    CellRef triangleSource(int triangle) const;
+
+    // The filters write `cellVisible`; `constructViewFaces` makes the change show.
+    void set_plane_intersect(const PlaneCut& cut);
+    /// Hides the cells with a value, as a float, outside `function.range`.
+    void set_func_intersect(const ShownFunction& function);
+    /// Shows every cell and keeps the old flags, or their absence, for `undoVisibility`.
+    void clearVisibility();
+    void undoVisibility();
+
+    // These write `cellSelected`; `constructSelectedTriangles` makes the change show.
+    int selectPointsInBox(const SelectionFrustum& frustum);
+    int selectCellsByPoints(const PointSelectionRule& rule);
+    int growSelection(const NeighbourLevels& reach);
+    int selectAroundVertex(int point, const NeighbourLevels& reach);
+    int selectAroundCell(const CellRef& start, const NeighbourLevels& reach);
+    void setCellSelected(const CellRef& target, bool selected);
+    /// Rebuilds the overlay from the faces of the selected cells, a shared face once.
+    errors constructSelectedTriangles();
+    void clearSelection();
+
+    /// `boundaryEdges` become the polygon edges that one polygon alone has. Returns their number.
+    int constructBorderEdges();
+    /// Likewise among the polygons of one material.
+    int constructMaterialBorderEdges(int borderedMaterial);
+    /// Counts without building; like a toggle, it leaves the block without border edges.
+    BorderCounts countBorderEdges();
+    void clearBorderEdges();
+
+    // Both give a prepared block with all the points and without functions or materials.
+    std::unique_ptr<MeshClass> boundarySurface() const;
+    std::unique_ptr<MeshClass> convertDegenerateHexahedra() const;
+
+    /// The distinct edges of all polygons and volume cells, drawn or not.
+    std::vector<Edge> cellEdges() const;
+
+    KindTable<int> cells;                         ///< The point numbers of one cell after another.
+    std::vector<KindTable<_DREAL>> cellFunctions; ///< [function][kind][cell]
+    std::optional<KindTable<int>> cellMaterials;
+    std::array<bool, kCellKindCount> kindVisible{};
+    std::optional<CellFlags> cellVisible; ///< Without it, every cell is visible.
+    std::optional<CellFlags> cellVisibleUndo;
+    bool combineFilters = true; ///< A filter narrows `cellVisible` instead of replacing it.
+    std::optional<CellFlags> cellSelected;
+    std::vector<std::uint8_t> pointSelected;
+};
