@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/ModelListClass.h"
+#include "model/TextRenderer.h"
+
+#include <QSize>
+
+/// The box that the view shows: 2 across its shorter side, and deep enough for every model.
+struct ViewVolume {
+    QSize pixels;
+    float halfWidth = 1;
+    float halfHeight = 1;
+    float orthoDepth = 1;
+};
+
+ViewVolume viewVolume(const ModelListClass& models, const QSize& pixels);
+
+/// Sets the viewport and the orthographic projection, and brings the camera of every model in line
+/// with them. It leaves the model-view matrix current.
+void applyProjection(ModelListClass& models, const ViewVolume& volume);
+
+/// What drawing the models needs from the view.
+struct FrameStyle {
+    const ColorScaleTexture& colorScale;
+    const DrawSettings& settings;
+    TextRenderer* textRenderer = nullptr; ///< Without it there are no labels.
+    bool showPlane = false;               ///< The cutting plane of the current model.
+    bool withoutTexture = false;          ///< See BlockStyle.
+    bool allowStereo = false;             ///< The target has a left and a right back buffer.
+};
+
+/// Draws the visible models, the opaque ones first, into a cleared target with the lights set.
+/// While one of them is in stereo, all are drawn once for each eye, and GL_BACK is the draw buffer
+/// afterwards; otherwise the draw buffer is left alone. Both matrices are left as they were.
+void drawModels(const ModelListClass& models, const FrameStyle& style);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Vec3.h"
+
+#include <array>
+
+/// Column-major, as OpenGL takes it.
+using Matrix4 = std::array<float, 16>;
+
+constexpr Matrix4 kIdentityMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+/// Places a model in the view: a rotation times `scaleFactor`, and a translation.
+class TransformClass {
+public:
+    void setIdentity() { *this = {}; }
+
+    // By minus the angle, in radians, about the axes and the origin of the view.
+    void rotateX(float angle);
+    void rotateY(float angle);
+    void rotateZ(float angle);
+
+    void moveX(float distance) { M[12] += distance; }
+    void moveY(float distance) { M[13] += distance; }
+    void moveZ(float distance) { M[14] += distance; }
+
+    /// Scales the translation too.
+    void scale(float factor);
+    /// Sets the translation that brings a point of the model to the origin of the view.
+    void centerOn(const _DREAL3& point);
+
+    Float3 translation() const { return {M[12], M[13], M[14]}; }
+    float translationLength() const { return length(translation()); }
+    /// The rotation alone.
+    Matrix4 orientation() const;
+
+    Matrix4 M = kIdentityMatrix;
+    float scaleFactor = 1;
+};
