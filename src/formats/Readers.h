@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/DrawSettings.h"
+#include "base/Errors.h"
+
+#include <QString>
+
+#include <functional>
+
+class ModelClass;
+class QFile;
+class Scanner;
+
+// A reader appends the blocks and function names of a file to the model. It stores point numbers
+// as they stand: `prepareData` checks them.
+
+errors loadOFF(ModelClass& model, const QString& path);
+errors loadOBJ(ModelClass& model, const QString& path);
+errors loadPLY(ModelClass& model, const QString& path);
+errors loadSTL(ModelClass& model, const QString& path);
+/// The path may name either file of the pair.
+errors loadStarCD(ModelClass& model, const QString& path);
+/// Also names and colours the model after the organ that its name mentions.
+errors loadSURF(ModelClass& model, const QString& path);
+errors loadRAW(ModelClass& model, const QString& path);
+errors loadMESH(ModelClass& model, const QString& path);
+errors loadVTK(ModelClass& model, const QString& path, const DrawSettings& settings);
+errors loadTecplot(ModelClass& model, const QString& path);
+
+// What the readers share.
+
+/// Opens the file and runs `read` on it. Whatever that throws becomes the status, and the number
+/// of the line reached goes to the failure log after `label`.
+errors readTextFile(const QString& path, const std::function<void(Scanner&)>& read,
+                    const char* label = "Error number:");
+/// Likewise for a file that has no lines.
+errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& read);
+
+/// The path with `ending` in place of its last suffix and dot: ".bb", "_data.dat". When no such
+/// file exists but one does whose ending differs in letter case only, the path of that one.
+QString companionPath(const QString& path, const QString& ending);

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/Errors.h"
+#include "base/Vec3.h"
+
+#include <QFile>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+/// 0 unless the whole token is a decimal integer that an int can hold. A "+" may lead.
+int toInt(std::string_view token);
+/// 0 unless the whole token is a real with "." for its point. A "+" may lead.
+_DREAL toReal(std::string_view token);
+QString toText(std::string_view utf8);
+
+std::string_view trimmed(std::string_view text);
+// These two fold the ASCII letters only.
+bool equalsNoCase(std::string_view text, std::string_view word);
+bool containsNoCase(std::string_view text, std::string_view word);
+
+/// Reads a text file line by line and each line token by token, whatever the locale.
+///
+/// Lines end with LF or CRLF, and white space separates tokens. A view of a line or a token lasts
+/// until the next line is read.
+class Scanner {
+public:
+    /// Throws errOpenFile.
+    explicit Scanner(const QString& path);
+
+    /// Moves to the next line that is not empty. At the end of the file: false and an empty line.
+    bool readNextLine();
+    /// Likewise, but also passes over the lines that begin with "#".
+    bool readDataLine();
+    /// Makes the next read deliver the current line again, from its first token.
+    void unreadLine() { m_repeatLine = true; }
+
+    /// Without the white space at its ends.
+    std::string_view line() const { return m_line; }
+    /// Counted from 1 over all lines, empty ones too.
+    std::int64_t lineNumber() const { return m_lineNumber; }
+
+    void setCommaSeparates(bool separates) { m_isSeparator[','] = separates; }
+
+    /// All the tokens of the line, whichever have been taken.
+    std::span<const std::string_view> tokens();
+
+    // These take the tokens of the line one after another.
+
+    bool hasToken();
+    /// Empty when the line is used up.
+    std::string_view nextToken();
+    // These three throw errUnexpectedEnd when the line is used up.
+    int nextInt();
+    _DREAL nextReal();
+    _DREAL3 nextPoint();
+
+    /// For values that run across lines: reads lines, as `readNextLine` does, until there is a
+    /// token to take. False at the end of the file.
+    bool seekToken();
+    /// Likewise as `readDataLine` does.
+    bool seekDataToken();
+
+    /// The bytes of the file after the last token taken.
+    std::int64_t bytesLeft() const;
+    /// The most tokens that those bytes can hold. Check a count against it before allocating.
+    std::int64_t maxTokensLeft() const { return (bytesLeft() + 1) / 2; }
+    /// As many of `count` records as those bytes can hold: what is safe to reserve.
+    std::size_t plausibleCount(std::int64_t count, int tokensPerRecord) const;
+
+private:
+    bool isSeparator(char c) const { return m_isSeparator[static_cast<unsigned char>(c)]; }
+    const char* lineEnd() const { return m_line.data() + m_line.size(); }
+    void setLine(std::string_view line);
+    bool readPhysicalLine();
+    bool refill();
+    template <typename Number>
+    Number nextNumber();
+
+    QFile m_file;
+    std::int64_t m_bytesOnDisk = 0; ///< Not yet in the buffer.
+    std::vector<char> m_buffer;
+    std::string_view m_unread; ///< What the buffer holds after the current line.
+    std::string_view m_line;
+    const char* m_cursor = nullptr;
+    std::int64_t m_lineNumber = 0;
+    bool m_repeatLine = false;
+    std::array<bool, 256> m_isSeparator{};
+    std::vector<std::string_view> m_tokens;
+};
