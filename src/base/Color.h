@@ -32,6 +32,9 @@ struct ByteColor {
 /// Reads "#rrggbb". A pair that is not hexadecimal gives 0.
 Rgb colorFromName(const QString& name);
 
+/// Rounds down; a component outside 0 to 1 counts as the nearer of the two.
+ByteColor toBytes(const Rgba& color);
+
 /// The hue is in degrees and may lie outside 0..360.
 Rgb hsvToRgb(float hue, float value, float saturation);
 

@@ -40,3 +40,11 @@ public:
 private:
     GLenum m_capability;
 };
+
+/// Restores groups of OpenGL attributes at the end of one scope.
+class ScopedAttributes {
+public:
+    explicit ScopedAttributes(GLbitfield groups) { glPushAttrib(groups); }
+    ~ScopedAttributes() { glPopAttrib(); }
+    Q_DISABLE_COPY_MOVE(ScopedAttributes)
+};

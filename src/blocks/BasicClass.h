@@ -116,6 +116,7 @@ public:
 
     /// Compiles the lists that are shown and out of date. `draw` does so itself.
     void buildDisplayLists(const BlockStyle& style);
+    /// Leaves the OpenGL state as it found it.
     void draw(const BlockStyle& style);
     /// Draws the cell of a drawn triangle in the selection colour.
     void drawTriangleCell(int triangle) const;
@@ -163,6 +164,8 @@ protected:
     BasicClass() = default;
     BasicClass(const BasicClass&) = default;
 
+    static std::vector<ValueRange> rangesOf(const std::vector<std::vector<_DREAL>>& functions);
+
     /// Empties everything to draw but the border edges and the overlay, and marks every list.
     void discardDrawData();
 
@@ -181,6 +184,7 @@ protected:
 
 private:
     DisplayLists m_lists;
+    bool m_listsAllPoints = false;
     unsigned m_triangleRevision = 0;
     bool m_hasIsolines = false;
 };

@@ -2,6 +2,7 @@
 
 #include "blocks/BasicClass.h"
 #include "blocks/Geometry.h"
+#include "blocks/Lattice.h"
 
 #include <memory>
 
@@ -72,4 +73,13 @@ public:
     int nj = -1;
     int nk = -1;
     std::vector<std::vector<_DREAL>> cellFunctions; ///< [function][cellIndex]
+
+private:
+    errors constructFuncCoords(const ShownFunction& function);
+    errors constructOverlay(const Int3& low, const Int3& high);
+
+    // What the data to draw was built from.
+    std::vector<LatticePatch> m_patches; ///< Two triangles a quad, in the order of `triangles`.
+    ShownFunction m_coordsFunction;
+    EdgeMode m_edgesMode = EdgeMode::Off;
 };

@@ -1,0 +1,183 @@
+#include "blocks/BasicClass.h"
+
+#include "blocks/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Unlike clear(), this gives the memory back.
+template <typename... Vectors>
+void release(Vectors&... vectors)
+{
+    (Vectors().swap(vectors), ...);
+}
+
+template <typename Visit>
+void forEachFinitePoint(std::span<const _DREAL3> points, Visit visit)
+{
+    for (const _DREAL3& point : points)
+        if (const Float3 narrowed = toFloat(point); isFinite(narrowed))
+            visit(narrowed);
+}
+
+float radiusAround(const Float3& centre, std::span<const _DREAL3> points)
+{
+    float squared = 0;
+    forEachFinitePoint(points, [&](const Float3& point) {
+        squared = std::max(squared, dot(point - centre, point - centre));
+    });
+    return std::sqrt(squared);
+}
+
+BlockSize measure(std::span<const _DREAL3> points)
+{
+    ValueRange x, y, z;
+    Float3 sum;
+    int count = 0;
+    forEachFinitePoint(points, [&](const Float3& point) {
+        x.add(point.x);
+        y.add(point.y);
+        z.add(point.z);
+        sum += point;
+        ++count;
+    });
+    if (count == 0)
+        return {};
+
+    const Float3 min{x.min, y.min, z.min};
+    const Float3 max{x.max, y.max, z.max};
+    const auto divisor = static_cast<float>(count);
+    const Float3 mean{sum.x / divisor, sum.y / divisor, sum.z / divisor};
+    return {.min = min,
+            .max = max,
+            .halfExtent = (max - min) * 0.5F,
+            .mean = mean,
+            .radius = radiusAround(mean, points),
+            .viewSize = length((min + max) * 0.5F) + length(max - min),
+            .empty = false};
+}
+
+} // namespace
+
+void BasicClass::addVertexFunction(std::vector<_DREAL> values, bool isReference)
+{
+    functionFlags.resize(vertexFunctions.size());
+    functionFlags.push_back(isReference);
+    vertexFunctions.push_back(std::move(values));
+}
+
+void BasicClass::copyPropertiesTo(BasicClass& target) const
+{
+    using B = BasicClass;
+    for (const auto color :
+         {&B::pointColor, &B::edgeColor, &B::frontFaceColor, &B::backFaceColor, &B::faceColor,
+          &B::blockColor, &B::boundaryEdgeColor, &B::selectionColor, &B::isolineColor})
+        target.*color = this->*color;
+    target.size = size;
+    target.vertexFunctionRanges = vertexFunctionRanges;
+    target.cellFunctionRanges = cellFunctionRanges;
+    target.massSelect = massSelect;
+    target.zoneNumber = zoneNumber;
+    target.viewFlags = viewFlags;
+    target.name = name;
+}
+
+void BasicClass::setColors(const DrawColors& colors, const QString& fileName)
+{
+    if (!fileName.contains(QLatin1String(".surf"), Qt::CaseInsensitive)) {
+        backFaceColor.rgb = colorFromName(colors.backFaces);
+        frontFaceColor.rgb = colorFromName(colors.frontFaces);
+    }
+    boundaryEdgeColor.rgb = colorFromName(colors.boundaryEdges);
+    edgeColor.rgb = colorFromName(colors.edges);
+    pointColor.rgb = colorFromName(colors.points);
+    selectionColor.rgb = colorFromName(colors.selection);
+    isolineColor.rgb = colorFromName(colors.isolines);
+}
+
+void BasicClass::setOpacity(double opacity)
+{
+    for (Rgba* color : {&frontFaceColor, &backFaceColor, &faceColor, &blockColor})
+        color->alpha = static_cast<float>(opacity);
+}
+
+errors BasicClass::computeSize()
+{
+    return guarded("computeSize", [this] {
+        size = measure(points);
+        vertexFunctionRanges = rangesOf(vertexFunctions);
+    });
+}
+
+void BasicClass::clearIsolines()
+{
+    release(isolineVertices, isolineColors);
+    m_hasIsolines = false;
+    m_lists.invalidate(DisplayLists::Isolines);
+}
+
+void BasicClass::clearSelectedFaces()
+{
+    release(selectedTriangles);
+    overlayChanged();
+}
+
+std::vector<ValueRange> BasicClass::rangesOf(const std::vector<std::vector<_DREAL>>& functions)
+{
+    std::vector<ValueRange> ranges(functions.size());
+    for (std::size_t function = 0; function < functions.size(); ++function)
+        for (const _DREAL value : functions[function])
+            ranges[function].add(value);
+    return ranges;
+}
+
+void BasicClass::discardDrawData()
+{
+    release(viewPointIndices, edges, triangles, normals);
+    trianglesChanged();
+    m_lists.invalidateAll();
+}
+
+void BasicClass::viewPointsChanged()
+{
+    m_lists.invalidate(DisplayLists::Points);
+}
+
+void BasicClass::edgesChanged()
+{
+    m_lists.invalidate(DisplayLists::Lines);
+}
+
+void BasicClass::overlayChanged()
+{
+    m_lists.invalidate(DisplayLists::SelectedFaces);
+}
+
+void BasicClass::trianglesChanged()
+{
+    ++m_triangleRevision;
+    release(funcCoords, vertexColors);
+    faceColorsChanged();
+}
+
+void BasicClass::normalsChanged()
+{
+    m_lists.invalidate(DisplayLists::Faces);
+}
+
+void BasicClass::faceColorsChanged()
+{
+    m_lists.invalidate(DisplayLists::Faces);
+    clearIsolines();
+}
+
+void BasicClass::constructFlatNormals()
+{
+    release(normals);
+    normals.reserve(3 * triangles.size());
+    for (const auto& [a, b, c] : triangles)
+        normals.insert(normals.end(), 3, triangleNormalD(points[a], points[b], points[c]));
+    normalsChanged();
+}
