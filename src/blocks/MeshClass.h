@@ -3,6 +3,7 @@
 #include "blocks/BasicClass.h"
 #include "blocks/CellKind.h"
 #include "blocks/Geometry.h"
+#include "blocks/MeshFace.h"
 
 #include <memory>
 
@@ -62,12 +63,35 @@ public:
             table[kind].assign(cellCount(kind), value);
         return table;
     }
+    /// Calls `visit(kind, index)` for every cell, kind by kind.
+    template <typename Visit>
+    void forEachCell(Visit visit) const
+    {
+        for (const CellKind kind : kinds()) {
+            for (int index = 0, count = cellCount(kind); index < count; ++index)
+                visit(kind, index);
+        }
+    }
+    /// Flags the cells for which `test(kind, index)` holds.
+    template <typename Test>
+    CellFlags flagCells(Test test) const
+    {
+        CellFlags flags = makeCellTable<std::uint8_t>(0);
+        forEachCell([&](CellKind kind, int index) { flags[kind][index] = test(kind, index); });
+        return flags;
+    }
+    /// By `cellVisible` alone.
+    bool isCellVisible(CellKind kind, int index) const
+    {
+        return !cellVisible || (!(*cellVisible)[kind].empty() && (*cellVisible)[kind][index]);
+    }
 
     /// True when a cell names a point that the block does not have.
     bool checkCells() const;
     /// errUnknown for such a cell, or for a table or function that does not fit the block. Builds
     /// nothing to draw: `constructViewFaces` and `updateDrawData` follow.
     errors prepare() override;
+    /// `edges` are built when an edge mode first shows them.
     errors updateDrawData(const ShownFunction& function, bool smooth) override;
     std::vector<Triangle> cellTriangles(int triangle) const override;
     int CountOfCellFunctions() const override { return countOf(cellFunctions); }
@@ -82,11 +106,11 @@ public:
     std::vector<int> materials() const;
 
     /// Chooses the faces to draw from the cells that are visible, of a visible kind and of one of
-    /// the materials (of any, if none is given). The next `updateDrawData` rebuilds the rest.
+    /// the materials (of any, if none is given). Nothing is drawn until `updateDrawData`.
     errors constructViewFaces(std::span<const int> shownMaterials);
     /// How many faces to draw have that many points.
     int viewFaceCount(int pointCount) const;
-    /// The cell that a drawn triangle belongs to.
+    /// The cell that a drawn triangle belongs to. The number must be one of `triangles`.
     CellRef triangleSource(int triangle) const;
 
     // The filters write `cellVisible`; `constructViewFaces` makes the change show.
@@ -98,8 +122,12 @@ public:
     void undoVisibility();
 
     // These write `cellSelected`; `constructSelectedTriangles` makes the change show.
+    /// Fills `pointSelected` and returns how many are inside: none if the frustum has no area.
     int selectPointsInBox(const SelectionFrustum& frustum);
+    /// Uses up `pointSelected`. Returns how many cells the points catch, visible or not.
     int selectCellsByPoints(const PointSelectionRule& rule);
+    /// This and the next two return the size of a last level kept alone, or else the sum over the
+    /// levels of the size that the selection has reached.
     int growSelection(const NeighbourLevels& reach);
     int selectAroundVertex(int point, const NeighbourLevels& reach);
     int selectAroundCell(const CellRef& start, const NeighbourLevels& reach);
@@ -117,6 +145,7 @@ public:
     void clearBorderEdges();
 
     // Both give a prepared block with all the points and without functions or materials.
+    /// Null when memory runs out.
     std::unique_ptr<MeshClass> boundarySurface() const;
     std::unique_ptr<MeshClass> convertDegenerateHexahedra() const;
 
@@ -132,4 +161,44 @@ public:
     bool combineFilters = true; ///< A filter narrows `cellVisible` instead of replacing it.
     std::optional<CellFlags> cellSelected;
     std::vector<std::uint8_t> pointSelected;
+
+private:
+    /// What the faces to draw were chosen by.
+    struct FaceChoice {
+        std::vector<int> materials;
+        bool innerFaces = false;
+    };
+
+    /// All that `vertexColors` and `funcCoords` depend on; the default stands for neither.
+    struct Coloring {
+        std::optional<double> materialOpacity;
+        ShownFunction function;
+
+        bool operator==(const Coloring&) const = default;
+    };
+
+    /// What has been derived from the present faces to draw.
+    struct BuiltData {
+        bool triangles = false;
+        bool edges = false;
+        std::optional<bool> smoothNormals;
+        Coloring coloring;
+    };
+
+    void discardViewFaces();
+    void constructTriangles();
+    void constructNormals(bool smooth);
+    void constructColors(const Coloring& coloring);
+    void constructEdges();
+    Coloring coloringFor(const ShownFunction& function) const;
+    bool holds(const ShownFunction& function) const;
+
+    bool isSelectable(const CellRef& target) const;
+    /// `cellSelected`, made to hold a flag for every cell but the segments.
+    CellFlags& selectionFlags();
+    int addLayers(int layerCount, bool lastOnly, int countSoFar);
+
+    std::vector<MeshFace> m_viewFaces; ///< By ascending size; their fans are `triangles`.
+    std::optional<FaceChoice> m_faceChoice;
+    BuiltData m_built;
 };

@@ -1,0 +1,68 @@
+#include "blocks/MeshFaces.h"
+
+namespace {
+
+template <std::size_t N>
+void appendVolumeFaces(const MeshClass& mesh, const CellFlags& flags, SharedFaces rule,
+                       std::vector<MeshFace>& faces)
+{
+    using Record = SortRecord<N, MeshFace>;
+    const auto materialOf = [&](const Record& record) {
+        const MeshFace& face = record.payload;
+        return rule == SharedFaces::Once ? 0 : mesh.material(face.kind(), face.cellIndex);
+    };
+    const auto keepOneOrNone = [&](std::span<Record> copies) {
+        if (copies.size() == 1 || rule != SharedFaces::DropWithinMaterial)
+            faces.push_back(copies.front().payload);
+    };
+    forEachEqualGroup<N, MeshFace>(
+        mesh.CountOfVertices(), [&](auto add) { forEachVolumeFace<N>(mesh, flags, add); },
+        [&](int, std::span<Record> copies) { forEachRun(copies, materialOf, keepOneOrNone); });
+}
+
+void appendPolygons(CellKind kind, const CellFlags& flags, std::vector<MeshFace>& faces)
+{
+    for (int index = 0; index < countOf(flags[kind]); ++index) {
+        if (flags[kind][index])
+            faces.push_back(MeshFace::of(kind, index, cellVertexCount(kind), 0));
+    }
+}
+
+} // namespace
+
+std::vector<MeshFace> collectFaces(const MeshClass& mesh, const CellFlags& flags, SharedFaces rule)
+{
+    std::vector<MeshFace> faces;
+    appendVolumeFaces<3>(mesh, flags, rule, faces);
+    appendPolygons(cellTriangle, flags, faces);
+    appendVolumeFaces<4>(mesh, flags, rule, faces);
+    for (int size = cellQuad; size <= cellLargestPolygon; ++size)
+        appendPolygons(polygonKind(size), flags, faces);
+    faces.shrink_to_fit();
+    return faces;
+}
+
+std::vector<MeshFace> facesOfCell(const CellRef& cell)
+{
+    if (isPolygon(cell.kind))
+        return {MeshFace::of(cell.kind, cell.index, cellVertexCount(cell.kind), 0)};
+    std::vector<MeshFace> faces;
+    for (const CellFace& side : cellFaces(cell.kind))
+        faces.push_back(MeshFace::of(cell.kind, cell.index, side.size, countOf(faces)));
+    return faces;
+}
+
+std::vector<Triangle> triangulate(const MeshClass& mesh, std::span<const MeshFace> faces)
+{
+    std::size_t count = 0;
+    for (const MeshFace& face : faces)
+        count += face.triangleCount();
+    std::vector<Triangle> triangles;
+    // The corners are numbered with int as well.
+    triangles.reserve(checkedCount(count, 3) / 3);
+    forEachOutline(mesh, faces, [&](std::span<const int> points) {
+        for (std::size_t corner = 2; corner < points.size(); ++corner)
+            triangles.push_back({points[0], points[corner - 1], points[corner]});
+    });
+    return triangles;
+}

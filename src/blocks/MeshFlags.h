@@ -1,0 +1,20 @@
+#pragma once
+
+#include "blocks/MeshClass.h"
+
+template <typename Items, typename Test>
+std::vector<std::uint8_t> flagEach(const Items& items, Test test)
+{
+    std::vector<std::uint8_t> flags(items.size());
+    std::ranges::transform(items, flags.begin(), test);
+    return flags;
+}
+
+int countFlagged(std::span<const std::uint8_t> flags);
+
+/// In ascending order.
+std::vector<int> flaggedIndices(std::span<const std::uint8_t> flags);
+
+/// The cells that have all their points flagged or, without `needsAll`, at least one.
+CellFlags cellsAtPoints(const MeshClass& mesh, std::span<const std::uint8_t> pointFlags,
+                        bool needsAll);

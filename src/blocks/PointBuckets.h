@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <numeric>
+#include <span>
+#include <vector>
+
+/// Items filed under point numbers, in linear time and in one array. A bucket keeps its items in
+/// the order in which they came.
+template <typename Item>
+class PointBuckets {
+public:
+    /// `enumerate(add)` calls `add(point, item)` for every item. It runs twice: to count and to
+    /// fill.
+    template <typename Enumerate>
+    PointBuckets(int pointCount, Enumerate enumerate) : m_bounds(std::size_t{2} + pointCount)
+    {
+        // Counted one place further up, so that filling leaves each bound where it belongs.
+        enumerate([this](int point, const Item&) { ++m_bounds[std::size_t{2} + point]; });
+        std::partial_sum(m_bounds.begin(), m_bounds.end(), m_bounds.begin());
+        m_items = std::make_unique_for_overwrite<Item[]>(m_bounds.back());
+        enumerate([this](int point, const Item& item) { m_items[m_bounds[point + 1]++] = item; });
+    }
+
+    std::span<Item> operator[](int point)
+    {
+        return {m_items.get() + m_bounds[point], m_items.get() + m_bounds[point + 1]};
+    }
+
+private:
+    std::vector<std::size_t> m_bounds;
+    std::unique_ptr<Item[]> m_items;
+};
