@@ -1,0 +1,209 @@
+#include "formats/CellPattern.h"
+#include "formats/FileNumbering.h"
+#include "formats/OutputFiles.h"
+#include "formats/Writers.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Points and their references
+
+bool referencesAreColors(const BasicClass& block, bool saveColorAsMat)
+{
+    return saveColorAsMat && block.extrasPerVertex == 1;
+}
+
+/// The first vertex function that is flagged as holding references.
+std::optional<int> referenceFunction(const ModelClass& model)
+{
+    for (const BasicClass* block : model.blocks())
+        for (int function = 0; function < countOf(block->functionFlags); ++function)
+            if (block->functionFlags[function] != 0)
+                return function;
+    return std::nullopt;
+}
+
+int toReference(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+void writeVertices(OutputBuffer& out, const ModelClass& model, bool saveColorAsMat)
+{
+    const std::optional<int> function = referenceFunction(model);
+    out << "Vertices\n" << totalPoints(model.blocks()) << '\n';
+    for (const BasicClass* block : model.blocks()) {
+        const bool fromColors = referencesAreColors(*block, saveColorAsMat);
+        for (std::size_t point = 0; point < block->points.size(); ++point) {
+            const double reference = fromColors ? block->vertexExtras[point]
+                                     : function ? block->vertexFunctions[*function][point]
+                                                : 0;
+            writeScientificPoint(out, block->points[point]);
+            out << ' ' << toReference(reference) << '\n';
+        }
+    }
+}
+
+// Elements
+
+/// The elements that cells of one kind give to a section.
+struct Source {
+    CellKind kind;
+    CellPattern pattern;
+};
+
+/// The format has no prisms, pyramids or larger polygons: their faces and fans follow the cells of
+/// the section's own kind.
+std::vector<Source> sourcesOf(CellKind section)
+{
+    std::vector<Source> sources{{section, wholeCell(section)}};
+    if (section == cellTriangle) {
+        sources.push_back({cellPrism, {{0, 1, 2}, {3, 4, 5}}});
+        sources.push_back({cellPyramid, {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}});
+        for (int size = cellQuad + 1; size <= cellLargestPolygon; ++size)
+            sources.push_back({polygonKind(size), triangleFan(polygonKind(size))});
+    } else if (section == cellQuad) {
+        sources.push_back({cellPrism, {{0, 1, 4, 3}, {1, 2, 5, 4}, {2, 0, 3, 5}}});
+        sources.push_back({cellPyramid, {{0, 1, 2, 3}}});
+    }
+    return sources;
+}
+
+std::int64_t elementCount(const ModelClass& model, CellKind section)
+{
+    std::int64_t count = sumOver(model.grids, [&](const GridClass& grid) {
+        return gridCellKind(grid) == section ? gridCellCount(grid) : 0;
+    });
+    for (const Source& source : sourcesOf(section))
+        for (const auto& mesh : model.meshes)
+            count += std::int64_t{mesh->cellCount(source.kind)} * countOf(source.pattern);
+    return count;
+}
+
+void writeMeshElements(OutputBuffer& out, const ModelClass& model, const Source& source)
+{
+    forEachMeshKind(model, [&](const MeshClass& mesh, CellKind kind, std::int64_t offset) {
+        if (kind != source.kind)
+            return;
+        forEachPiece(mesh, kind, source.pattern, [&](std::span<const int> corners, int cell) {
+            out << PointNumbers{corners, offset + 1} << ' ' << mesh.material(kind, cell) << '\n';
+        });
+    });
+}
+
+void writeGridElements(OutputBuffer& out, const ModelClass& model, CellKind section)
+{
+    forEachGrid(model, [&](const GridClass& grid, std::int64_t offset) {
+        if (gridCellKind(grid) != section)
+            return;
+        forEachGridCell(grid, [&](std::span<const int> corners, int) {
+            out << PointNumbers{corners, offset + 1} << " 0\n";
+        });
+    });
+}
+
+void writeSection(OutputBuffer& out, const ModelClass& model, CellKind section, const char* keyword)
+{
+    const std::int64_t count = elementCount(model, section);
+    if (count == 0)
+        return;
+    out << keyword << '\n' << count << '\n';
+    for (const Source& source : sourcesOf(section))
+        writeMeshElements(out, model, source);
+    writeGridElements(out, model, section);
+}
+
+bool startsWithFlatGrid(const ModelClass& model)
+{
+    return model.meshes.empty() && !model.grids.empty() && model.grids.front()->isFlat();
+}
+
+void writeMesh(OutputBuffer& out, const ModelClass& model, bool saveColorAsMat)
+{
+    out << "MeshVersionFormatted 1\nDimension\n3\n";
+    writeVertices(out, model, saveColorAsMat);
+    writeSection(out, model, cellSegment, "Edges");
+    writeSection(out, model, cellTriangle, "Triangles");
+    writeSection(out, model, cellQuad,
+                 startsWithFlatGrid(model) ? " Quadrilaterals" : "Quadrilaterals");
+    writeSection(out, model, cellTetrahedron, "Tetrahedra");
+    writeSection(out, model, cellHexahedron, "Hexahedra");
+    out << "End\n";
+}
+
+// The solution file
+
+/// The vertex functions but the one that the references hold in full. That of a model from an OFF
+/// file only stands for its colours, and is left out too.
+std::vector<int> solutionFunctions(const ModelClass& model, bool saveColorAsMat)
+{
+    const std::vector<BasicClass*> blocks = model.blocks();
+    if (blocks.empty() ||
+        (model.grids.empty() && model.fileName.endsWith(".off", Qt::CaseInsensitive)))
+        return {};
+    const bool anyColors = std::ranges::any_of(blocks, [&](const BasicClass* block) {
+        return referencesAreColors(*block, saveColorAsMat);
+    });
+    const int leftOut = anyColors ? -1 : referenceFunction(model).value_or(-1);
+    std::vector<int> functions;
+    for (int function = 0; function < blocks.front()->CountOfFunctions(); ++function)
+        if (function != leftOut)
+            functions.push_back(function);
+    return functions;
+}
+
+void writeSolution(OutputBuffer& out, const ModelClass& model, const std::vector<int>& functions)
+{
+    out << "3 " << functions.size() << ' ' << totalPoints(model.blocks()) << " 2\n";
+    for (const BasicClass* block : model.blocks())
+        for (std::size_t point = 0; point < block->points.size(); ++point)
+            for (const int function : functions)
+                out << ' ' << formatReal(block->vertexFunctions[function][point]);
+}
+
+/// Those that the reader would find, which takes the suffix in any letter case.
+QStringList oldSolutionFiles(const QString& fileName)
+{
+    const QFileInfo solution(outputName(fileName, ".bb"));
+    QStringList paths;
+    for (const QFileInfo& file : solution.dir().entryInfoList({"*.bb"}, QDir::Files | QDir::Hidden))
+        if (file.completeBaseName() == solution.completeBaseName())
+            paths << file.filePath();
+    return paths;
+}
+
+errors removeFiles(const QStringList& paths)
+{
+    const auto remove = [](const QString& path) { return QFile::remove(path); };
+    return std::ranges::all_of(paths, remove) ? errNone : errUnknown;
+}
+
+} // namespace
+
+errors saveMESH(const ModelClass& model, const QString& fileName, bool saveColorAsMat)
+{
+    const std::vector<int> functions = solutionFunctions(model, saveColorAsMat);
+    const OutputFile mesh{outputName(fileName, ".mesh"),
+                          [&](OutputBuffer& out) { writeMesh(out, model, saveColorAsMat); }};
+    const OutputFile solution{outputName(fileName, ".bb"),
+                              [&](OutputBuffer& out) { writeSolution(out, model, functions); }};
+    if (!functions.empty())
+        return writeFiles({mesh, solution});
+    const errors status = writeFiles({mesh});
+    return status == errNone ? removeFiles(oldSolutionFiles(fileName)) : status;
+}
+
+QStringList solutionFilesOfSave(const ModelClass& model, const QString& fileName,
+                                bool saveColorAsMat)
+{
+    if (solutionFunctions(model, saveColorAsMat).empty())
+        return oldSolutionFiles(fileName);
+    return {outputName(fileName, ".bb")};
+}

@@ -1,0 +1,65 @@
+#include "formats/OutputFiles.h"
+
+#include "formats/Load.h"
+
+#include <QSaveFile>
+
+#include <csignal>
+#include <deque>
+
+namespace {
+
+/// By default a file that outgrows the process's size limit ends the program, not just the write.
+void surviveFileSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+void open(QSaveFile& draft, bool binary)
+{
+    if (!draft.open(binary ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Text))
+        throw errOpenFile;
+}
+
+void fill(QSaveFile& draft, const OutputFile& file)
+{
+    OutputBuffer out(draft);
+    file.write(out);
+    out.flush();
+    if (!draft.flush())
+        throw errUnknown;
+}
+
+void replaceTogether(const std::vector<OutputFile>& files)
+{
+    std::deque<QSaveFile> drafts;
+    for (const OutputFile& file : files)
+        open(drafts.emplace_back(file.path), file.binary);
+    for (std::size_t index = 0; index < files.size(); ++index)
+        fill(drafts[index], files[index]);
+    for (QSaveFile& draft : drafts)
+        if (!draft.commit())
+            throw errUnknown;
+}
+
+} // namespace
+
+QString outputName(const QString& chosenName, const char* suffix)
+{
+    if (isSupportedFile(chosenName))
+        return chosenName.left(chosenName.lastIndexOf('.')) + suffix;
+    return chosenName + suffix;
+}
+
+errors writeFiles(const std::vector<OutputFile>& files)
+{
+    surviveFileSizeLimit();
+    try {
+        replaceTogether(files);
+        return errNone;
+    } catch (...) {
+        return currentError();
+    }
+}

@@ -1,0 +1,94 @@
+#include "formats/CellPattern.h"
+#include "formats/FileNumbering.h"
+#include "formats/OutputFiles.h"
+#include "formats/Writers.h"
+
+namespace {
+
+struct ZoneShape {
+    const char* type;
+    CellPattern elements;
+};
+
+/// Pyramids and prisms are bricks with repeated corners, larger polygons are fans.
+ZoneShape shapeOf(CellKind kind)
+{
+    switch (kind) {
+    case cellSegment:
+        return {"FELINESEG", wholeCell(kind)};
+    case cellQuad:
+        return {"FEQUADRILATERAL", wholeCell(kind)};
+    case cellTetrahedron:
+        return {"FETETRAHEDRON", wholeCell(kind)};
+    case cellPyramid:
+        return {"FEBRICK", {{0, 1, 2, 3, 4, 4, 4, 4}}};
+    case cellPrism:
+        return {"FEBRICK", {{0, 1, 2, 2, 3, 4, 5, 5}}};
+    case cellHexahedron:
+        return {"FEBRICK", wholeCell(kind)};
+    default:
+        return {"FETRIANGLE", triangleFan(kind)};
+    }
+}
+
+/// A double quote within the name would end it.
+QString quoted(QString name)
+{
+    return '"' + name.replace('"', '\'') + '"';
+}
+
+void writePoints(OutputBuffer& out, const BasicClass& block)
+{
+    for (std::size_t point = 0; point < block.points.size(); ++point) {
+        writeScientificPoint(out, block.points[point]);
+        for (const std::vector<_DREAL>& function : block.vertexFunctions)
+            out << ' ' << formatReal(function[point]);
+        out << " \n";
+    }
+}
+
+void writeGridZone(OutputBuffer& out, const GridClass& grid)
+{
+    out << "ZONE ";
+    if (!grid.name.isEmpty())
+        out << " T=" << quoted(grid.name);
+    out << " I=" << grid.ni << " J=" << grid.nj << " K=" << grid.nk << " DATAPACKING=POINT\n";
+    writePoints(out, grid);
+}
+
+void writeElementZone(OutputBuffer& out, const MeshClass& mesh, CellKind kind)
+{
+    const ZoneShape shape = shapeOf(kind);
+    out << "ZONE ";
+    if (!mesh.name.isEmpty())
+        out << "T=" << quoted(mesh.name);
+    out << "NODES=" << mesh.CountOfVertices();
+    out << " ELEMENTS=" << shape.elements.size() * mesh.cellCount(kind);
+    out << " DATAPACKING=POINT, ZONETYPE=" << shape.type << '\n';
+    writePoints(out, mesh);
+    forEachPiece(mesh, kind, shape.elements, [&](std::span<const int> corners, int) {
+        out << PointNumbers{corners, 1} << " \n";
+    });
+}
+
+void writeTecplot(OutputBuffer& out, const ModelClass& model)
+{
+    out << "TITLE = " << quoted(model.displayName()) << '\n';
+    out << R"(VARIABLES = "x" "y" "z")";
+    for (const QString& name : model.vertexFunctionNames)
+        out << ' ' << quoted(name);
+    out << '\n';
+    for (const auto& grid : model.grids)
+        writeGridZone(out, *grid);
+    for (const auto& mesh : model.meshes)
+        for (const CellKind kind : mesh->kinds())
+            writeElementZone(out, *mesh, kind);
+}
+
+} // namespace
+
+errors saveDAT(const ModelClass& model, const QString& fileName)
+{
+    return writeFiles(
+        {{outputName(fileName, ".dat"), [&](OutputBuffer& out) { writeTecplot(out, model); }}});
+}
