@@ -57,6 +57,8 @@ public:
     int nextInt();
     _DREAL nextReal();
     _DREAL3 nextPoint();
+    /// Passes over the tokens that are left.
+    void finishLine() { m_cursor = lineEnd(); }
 
     /// For values that run across lines: reads lines, as `readNextLine` does, until there is a
     /// token to take. False at the end of the file.
