@@ -14,4 +14,10 @@ if(NORVEXA_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS NORVEXA_SANITIZE)
+
+    add_library(sanitizer_hooks INTERFACE)
+    set(is_program $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+    target_sources(sanitizer_hooks INTERFACE
+        $<${is_program}:${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp>)
+    link_libraries(sanitizer_hooks)
 endif()

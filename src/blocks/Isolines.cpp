@@ -50,7 +50,8 @@ void reserveSegments(BasicClass& block, std::size_t count)
 Float3 crossing(const Corner& from, const Corner& to, double value)
 {
     const double rise = static_cast<double>(to.value) - from.value;
-    const double share = rise == 0 ? 0 : (value - from.value) / rise;
+    // Levels are found in single precision, so on a nearly level edge one can lie beyond its ends.
+    const double share = rise == 0 ? 0 : std::clamp((value - from.value) / rise, 0.0, 1.0);
     return toFloat(toDouble(from.position) + toDouble(to.position - from.position) * share);
 }
 

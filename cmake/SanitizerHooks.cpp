@@ -1,0 +1,20 @@
+// Linked into every program of a sanitizer build, however it is started.
+
+/// Leaks of the system's libraries, which no program can avoid.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n"
+           "leak:swrast_dri.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+/// Keeps the OpenGL driver loaded to the end. The leaks of an unloaded library have no name that a
+/// suppression could match.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
