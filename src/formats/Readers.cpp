@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "formats/Scanner.h"
+#include "model/ModelClass.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,4 +52,15 @@ QString companionPath(const QString& path, const QString& ending)
             return folder + name;
     }
     return exact;
+}
+
+void appendMesh(ModelClass& model, std::unique_ptr<MeshClass> mesh)
+{
+    mesh->points.shrink_to_fit();
+    for (const CellKind kind : mesh->kinds()) {
+        mesh->cells[kind].shrink_to_fit();
+        if (mesh->cellMaterials)
+            (*mesh->cellMaterials)[kind].shrink_to_fit();
+    }
+    model.meshes.push_back(std::move(mesh));
 }

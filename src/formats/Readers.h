@@ -2,11 +2,14 @@
 
 #include "base/DrawSettings.h"
 #include "base/Errors.h"
+#include "blocks/CellKind.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class MeshClass;
 class ModelClass;
 class QFile;
 class Scanner;
@@ -39,3 +42,22 @@ errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& re
 /// The path with `ending` in place of its last suffix and dot: ".bb", "_data.dat". When no such
 /// file exists but one does whose ending differs in letter case only, the path of that one.
 QString companionPath(const QString& path, const QString& ending);
+
+/// The index of a point that a file counts from 1. Negative for a number that no point has.
+constexpr int pointIndexOf(int number)
+{
+    return number > 0 ? number - 1 : -1;
+}
+
+/// The segment or polygon of that many points. Throws when there is no such kind.
+constexpr CellKind checkedFaceKind(int pointCount)
+{
+    if (pointCount < cellSegment)
+        throw errFacePoints;
+    if (pointCount > cellLargestPolygon)
+        throw errPrimitiveType;
+    return polygonKind(pointCount);
+}
+
+/// Hands the model a finished block, without the spare room that its arrays gained as they grew.
+void appendMesh(ModelClass& model, std::unique_ptr<MeshClass> mesh);

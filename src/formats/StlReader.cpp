@@ -1,0 +1,106 @@
+#include "base/Log.h"
+#include "formats/BinaryRecords.h"
+#include "formats/Readers.h"
+#include "formats/Scanner.h"
+#include "model/ModelClass.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr int kCountOffset = 80;
+constexpr int kHeaderSize = 84;
+constexpr int kFacetSize = 50;
+
+/// 0 for a header that is cut short.
+std::int64_t facetCount(const QByteArray& header)
+{
+    return header.size() < kHeaderSize ? 0
+                                       : qFromLittleEndian<quint32>(header.data() + kCountOffset);
+}
+
+/// Many binary files begin with "solid" as well. Their size gives them away or, when they are cut
+/// short or padded, the zero in the top byte of their count.
+bool isText(const QByteArray& header, std::int64_t fileSize)
+{
+    const bool looksBinary = fileSize == kHeaderSize + kFacetSize * facetCount(header) ||
+                             (header.size() == kHeaderSize && header.endsWith('\0'));
+    return header.left(9).contains("solid") && !looksBinary;
+}
+
+/// Every three points of the mesh make a triangle.
+void appendFacets(ModelClass& model, std::unique_ptr<MeshClass> mesh)
+{
+    if (mesh->points.empty())
+        throw errNoPoints;
+    mesh->points.shrink_to_fit();
+    std::vector<int>& corners = mesh->cells[cellTriangle];
+    corners.resize(checkedCount(mesh->points.size()));
+    std::iota(corners.begin(), corners.end(), 0);
+    qCDebug(progressLog) << "load: Mesh_one->CountOfVertices =" << mesh->CountOfVertices();
+    model.meshes.push_back(std::move(mesh));
+}
+
+bool endsSolid(const Scanner& scanner)
+{
+    return containsNoCase(scanner.line(), "endsolid");
+}
+
+/// Reads the six lines after "facet". They count by position: their keywords are not looked at.
+void readFacet(Scanner& scanner, MeshClass& mesh)
+{
+    scanner.readDataLine();
+    for (int corner = 0; corner < 3; ++corner) {
+        scanner.readDataLine();
+        scanner.nextToken();
+        mesh.points.push_back(scanner.nextPoint());
+    }
+    scanner.readDataLine();
+    scanner.readDataLine();
+}
+
+void readSolid(Scanner& scanner, MeshClass& mesh)
+{
+    while (!endsSolid(scanner) && scanner.readDataLine() && !endsSolid(scanner))
+        readFacet(scanner, mesh);
+}
+
+void loadTextSTL(Scanner& scanner, ModelClass& model)
+{
+    auto mesh = std::make_unique<MeshClass>();
+    scanner.readDataLine();
+    mesh->name = toText(scanner.line()).split("solid", Qt::SkipEmptyParts).value(0);
+    do {
+        readSolid(scanner, *mesh);
+    } while (scanner.readDataLine() && equalsNoCase(scanner.line().substr(0, 5), "solid"));
+    appendFacets(model, std::move(mesh));
+}
+
+void loadBinarySTL(QFile& file, ModelClass& model)
+{
+    const std::int64_t count = facetCount(file.read(kHeaderSize));
+    qCDebug(progressLog) << "count =" << count;
+    const BinaryRecords facets(file, count, kFacetSize);
+
+    auto mesh = std::make_unique<MeshClass>();
+    mesh->points.reserve(checkedCount(3, count));
+    facets.forEach([&](const char* facet) {
+        // The first triple is the normal.
+        for (int triple = 1; triple <= 3; ++triple)
+            mesh->points.push_back(
+                toDouble(littleEndianTriple<float>(facet + triple * kTripleSize)));
+    });
+    appendFacets(model, std::move(mesh));
+}
+
+} // namespace
+
+errors loadSTL(ModelClass& model, const QString& path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return errOpenFile;
+    if (isText(probe.read(kHeaderSize), probe.size()))
+        return readTextFile(path, [&](Scanner& scanner) { loadTextSTL(scanner, model); });
+    return readBinaryFile(path, [&](QFile& file) { loadBinarySTL(file, model); });
+}
