@@ -92,7 +92,7 @@ public:
     bool isTransparent() const { return viewFlags.transparent; }
     bool showIsolines() const { return viewFlags.showIsolines; }
     /// Off, Contour or Surface: the lines of the chosen planes come on top of it.
-    EdgeMode edgeMode() const { return m_edgeMode; }
+    EdgeMode edgeMode() const { return viewFlags.edgeMode; }
     bool showsPlaneEdges() const { return m_planeEdges; }
     bool massSelect() const { return m_massSelect; }
     Int3 sliceIJK() const { return viewFlags.chosenIJK; }
@@ -105,6 +105,8 @@ public:
     /// The grids show these planes, or for kNoPlanes their outer faces; unless `zone` is kAllZones,
     /// only the grid at that position shows faces. The cost follows what is shown.
     void setSlice(const Int3& planes, int zone);
+    /// False for the grids that the zone of `setSlice` leaves without faces.
+    bool isInSlice(int gridPosition) const;
     void setShowIsolines(bool shown);
     void setMassSelect(bool enabled);
     void setUseCurVisArr(bool enabled);
@@ -147,9 +149,9 @@ public:
 
     // The pick and the selection
 
-    const Pick& currentPick() const { return m_pick; }
+    const Pick& currentPick() const { return m_current.pick; }
     /// The first point of the ruler.
-    const Pick& prevPick() const { return m_prevPick; }
+    const Pick& prevPick() const { return m_previous.pick; }
     /// A pick that names nothing in the model counts as none.
     void setPick(const Pick& pick, const Pick& previous = {});
     void clearPick() { setPick({}); }
@@ -215,15 +217,50 @@ signals:
     void changeVisible();
 
 private:
+    using IsolineRequest = std::variant<std::monostate, IsolineLevels, double>;
+
+    /// What the lines of the grids consist of.
+    struct GridLines {
+        EdgeMode edgeMode = EdgeMode::Off;
+        Int3 planes = kNoPlanes;
+
+        bool operator==(const GridLines&) const = default;
+    };
+
+    /// A pick, and the numbering of points or triangles under which it was made.
+    struct KeptPick {
+        Pick pick;
+        std::size_t numbering = 0;
+    };
+
+    void prepareBlocks();
+    void measureBlocks();
+
+    void shareOptions();
+    void updateGridLines();
+    void requestIsolines(const IsolineRequest& request);
+    void buildIsolines(BasicClass& block) const;
+
+    /// `applies(mesh, cell)` says which cells get the material.
+    template <typename Predicate>
+    void changeMaterials(int newMaterial, Predicate applies);
+
+    KeptPick keep(const Pick& pick) const;
+    void dropStalePicks();
+    QString describeMeshCell(const MeshClass& mesh) const;
+    QString describeGridCell(const GridClass& grid) const;
+    bool showsCellFunction() const;
+    QString describeCellValue(double value) const;
+
     bool m_visible = true;
     bool m_massSelect = false;
     bool m_useCurVisArr = true;
     bool m_planeEdges = false;
-    EdgeMode m_edgeMode = EdgeMode::Off;
+    GridLines m_gridLines;
     std::optional<QColor> m_color;
-    std::variant<std::monostate, IsolineLevels, double> m_isolineRequest;
-    Pick m_pick;
-    Pick m_prevPick;
+    IsolineRequest m_isolineRequest;
+    KeptPick m_current;
+    KeptPick m_previous;
     ModelClass* m_parentModel = nullptr;
     std::vector<std::unique_ptr<ModelClass>> m_children;
 };

@@ -23,13 +23,14 @@ public:
     void moveY(float distance) { M[13] += distance; }
     void moveZ(float distance) { M[14] += distance; }
 
-    /// Scales the translation too.
+    /// Scales the translation too. A factor that would lead near the limits of float, or is not
+    /// positive, changes nothing.
     void scale(float factor);
     /// Sets the translation that brings a point of the model to the origin of the view.
     void centerOn(const _DREAL3& point);
 
     Float3 translation() const { return {M[12], M[13], M[14]}; }
-    float translationLength() const { return length(translation()); }
+    float translationLength() const { return std::hypot(M[12], M[13], M[14]); }
     /// The rotation alone.
     Matrix4 orientation() const;
 

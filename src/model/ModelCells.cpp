@@ -1,0 +1,114 @@
+// Which cells of a model's meshes are drawn, and their materials.
+
+#include "model/ModelClass.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+bool isSelected(const MeshClass& mesh, const CellRef& cell)
+{
+    if (!mesh.cellSelected)
+        return false;
+    const auto& flags = (*mesh.cellSelected)[cell.kind];
+    return !flags.empty() && flags[cell.index] != 0;
+}
+
+} // namespace
+
+void ModelClass::rebuildFaces(std::span<const int> shownMaterials)
+{
+    shareOptions();
+    for (const auto& mesh : meshes)
+        mesh->constructViewFaces(shownMaterials);
+    updateView();
+}
+
+bool ModelClass::hasSavedVisibility() const
+{
+    return std::ranges::any_of(meshes,
+                               [](const auto& mesh) { return mesh->cellVisibleUndo.has_value(); });
+}
+
+void ModelClass::undoVisibility()
+{
+    std::ranges::for_each(meshes, &MeshClass::undoVisibility);
+    rebuildFaces();
+}
+
+void ModelClass::clearVisibility()
+{
+    std::ranges::for_each(meshes, &MeshClass::clearVisibility);
+    rebuildFaces();
+}
+
+void ModelClass::toggleBorderEdges()
+{
+    for (const auto& mesh : meshes) {
+        if (mesh->boundaryEdges.empty())
+            mesh->constructBorderEdges();
+        else
+            mesh->clearBorderEdges();
+    }
+}
+
+void ModelClass::findBorderMaterialEdges(int material)
+{
+    for (const auto& mesh : meshes)
+        mesh->constructMaterialBorderEdges(material);
+}
+
+void ModelClass::collectMaterials()
+{
+    std::set<int> found;
+    for (const auto& mesh : meshes)
+        if (shownZones.empty() || isShown(*mesh))
+            std::ranges::copy(mesh->materials(), std::inserter(found, found.end()));
+    materials.assign(found.begin(), found.end());
+}
+
+void ModelClass::ensureMaterials()
+{
+    for (const auto& mesh : meshes)
+        if (!mesh->cellMaterials)
+            mesh->cellMaterials = mesh->makeCellTable(0);
+    materials = {0};
+}
+
+template <typename Predicate>
+void ModelClass::changeMaterials(int newMaterial, Predicate applies)
+{
+    for (const auto& mesh : meshes) {
+        if (!mesh->cellMaterials)
+            continue;
+        for (const CellKind kind : mesh->kinds()) {
+            std::vector<int>& ofKind = (*mesh->cellMaterials)[kind];
+            for (int index = 0; index < countOf(ofKind); ++index)
+                if (applies(*mesh, CellRef{kind, index}))
+                    ofKind[index] = newMaterial;
+        }
+    }
+    prepareData();
+    updateView();
+}
+
+void ModelClass::replaceMaterial(std::span<const int> oldMaterials, int newMaterial)
+{
+    const std::set<int> replaced(oldMaterials.begin(), oldMaterials.end());
+    changeMaterials(newMaterial, [&](const MeshClass& mesh, const CellRef& cell) {
+        return replaced.contains(mesh.material(cell.kind, cell.index));
+    });
+}
+
+void ModelClass::replaceSelectedMaterial(int oldMaterial, int newMaterial)
+{
+    changeMaterials(newMaterial, [&](const MeshClass& mesh, const CellRef& cell) {
+        return isSelected(mesh, cell) && mesh.material(cell.kind, cell.index) == oldMaterial;
+    });
+}
+
+void ModelClass::setSelectedMaterial(int newMaterial)
+{
+    changeMaterials(newMaterial, isSelected);
+}
