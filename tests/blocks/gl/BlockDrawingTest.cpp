@@ -1,0 +1,231 @@
+#include "base/ColorScaleTexture.h"
+#include "base/OpenGL.h"
+#include "support/Blocks.h"
+#include "support/GlCanvas.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+MATCHER_P(Shows, expected, "is near " + QColor(expected).name().toStdString())
+{
+    *result_listener << "which is " << arg.name().toStdString();
+    return isNear(arg, QColor(expected));
+}
+
+/// The square from (0, 0) to (4, 4), facing the camera, with the function x.
+class BlockDrawing : public testing::Test {
+protected:
+    BlockDrawing()
+    {
+        canvas.setViewedRange(-0.51, 4.49);
+        scale.build(1, false);
+        scale.upload();
+        addVertexField(*grid, [](const _DREAL3& point) { return point.x; });
+        grid->frontFaceColor = {{1, 1, 0}};
+        grid->backFaceColor = {{0, 1, 1}};
+        grid->pointColor = {{1, 0, 1}};
+        grid->edgeColor = {{0, 0, 1}};
+        grid->viewFlags.faceMode = FaceMode::Normal;
+        EXPECT_EQ(grid->prepare(), errNone);
+    }
+
+    QImage render(float turn = 0)
+    {
+        EXPECT_EQ(grid->updateDrawData({FunctionMode::Vertex, 0, ValueRange::between(0, 4)}, false),
+                  errNone);
+        return canvas.render([&] {
+            glTranslatef(2, 0, 0);
+            glRotatef(turn, 0, 1, 0);
+            glTranslatef(-2, 0, 0);
+            grid->draw(style);
+        });
+    }
+
+    GlCanvas canvas;
+    ColorScaleTexture scale;
+    DrawSettings settings;
+    BlockStyle style{scale, settings};
+    std::unique_ptr<GridClass> grid = makeGrid(5, 5, 1);
+};
+
+std::vector<float> openGlState()
+{
+    std::vector<float> state;
+    const auto room = [&state] { return &*state.insert(state.end(), 4, 0.0F); };
+    for (const GLenum name :
+         {GL_LIGHTING, GL_TEXTURE_1D, GL_BLEND, GL_BLEND_DST, GL_COLOR_MATERIAL, GL_POINT_SMOOTH,
+          GL_POLYGON_OFFSET_FILL, GL_DEPTH_FUNC, GL_LINE_WIDTH, GL_POINT_SIZE, GL_CURRENT_COLOR,
+          GL_CURRENT_NORMAL, GL_LIGHT_MODEL_TWO_SIDE, GL_ATTRIB_STACK_DEPTH})
+        glGetFloatv(name, room());
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, room());
+    return state;
+}
+
+} // namespace
+
+TEST_F(BlockDrawing, FaceModesColourTheFrontAndTheBack)
+{
+    const std::tuple<FaceMode, QColor, QColor> cases[] = {
+        {FaceMode::Off, GlCanvas::kBackground, GlCanvas::kBackground},
+        {FaceMode::Normal, Qt::yellow, Qt::yellow},
+        {FaceMode::Surface, Qt::yellow, Qt::cyan},
+        {FaceMode::Hidden, Qt::white, Qt::white},
+        {FaceMode::Isosurfaces, Qt::yellow, Qt::yellow}};
+    for (const auto& [mode, front, back] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        grid->viewFlags.faceMode = mode;
+        render();
+        EXPECT_THAT(canvas.colorAt(1.5, 1.2), Shows(front));
+        EXPECT_THAT(canvas.colorAt(4.3, 1.2), Shows(GlCanvas::kBackground));
+        render(180);
+        EXPECT_THAT(canvas.colorAt(1.5, 1.2), Shows(back));
+    }
+}
+
+TEST_F(BlockDrawing, VertexColoursShowOnlyInMaterialMode)
+{
+    grid->vertexColors.assign(grid->triangleVertexCount(), {0, 255, 0, 255});
+    render();
+    EXPECT_THAT(canvas.colorAt(1.5, 1.2), Shows(Qt::yellow));
+    grid->viewFlags.faceMode = FaceMode::Material;
+    render();
+    EXPECT_THAT(canvas.colorAt(1.5, 1.2), Shows(Qt::green));
+}
+
+TEST_F(BlockDrawing, FunctionShowsTheWholeScaleUnlitWithAndWithoutTheTexture)
+{
+    render();
+    grid->viewFlags.faceMode = FaceMode::Function;
+    glDisable(GL_LIGHT0);
+    render();
+    EXPECT_THAT(canvas.colorAt(0.02, 1), Shows(qRgb(0, 0, 224)));
+    EXPECT_THAT(canvas.colorAt(2, 1), Shows(qRgb(0, 224, 0)));
+    EXPECT_THAT(canvas.colorAt(3.97, 1), Shows(qRgb(224, 0, 0)));
+
+    scale.build(1, true); // Not uploaded, so only colours per vertex can be grey.
+    style.withoutTexture = true;
+    render();
+    EXPECT_THAT(canvas.colorAt(0, 1), Shows(Qt::black));
+    EXPECT_THAT(canvas.colorAt(2, 1), Shows(qRgb(124, 124, 124)));
+}
+
+TEST_F(BlockDrawing, BlockColourOverridesTheFunction)
+{
+    grid->viewFlags.faceMode = FaceMode::Function;
+    grid->blockColor = {{1, 0, 1}};
+    render();
+    EXPECT_THAT(canvas.colorAt(2, 1), Shows(Qt::magenta));
+}
+
+TEST_F(BlockDrawing, TransparentFacesBlendByTheirOwnColour)
+{
+    grid->viewFlags.transparent = true;
+    grid->setOpacity(0.5);
+    render();
+    EXPECT_THAT(canvas.colorAt(1.5, 1.2), Shows(qRgb(128 + 64, 128 + 64, 0)));
+}
+
+TEST_F(BlockDrawing, PointsLinesAndHighlightsLieOverTheFaces)
+{
+    grid->viewFlags.showPoints = true;
+    grid->viewFlags.edgeMode = EdgeMode::Surface;
+    grid->boundaryEdges = {{0, 6}};
+    grid->boundaryEdgeColor = {{0, 1, 0}};
+    ASSERT_EQ(grid->constructNeighbourBox({3, 3, 0}, 1), errNone);
+    render();
+    EXPECT_THAT(canvas.colorAt(2, 2), Shows(Qt::magenta));
+    EXPECT_THAT(canvas.colorAt(2, 2.5), Shows(Qt::blue));
+    EXPECT_THAT(canvas.colorAt(0.5, 0.5), Shows(Qt::green));
+    EXPECT_THAT(canvas.colorAt(3.5, 3.3), Shows(Qt::red));
+
+    grid->clearSelectedFaces();
+    canvas.render([&] {
+        grid->draw(style);
+        grid->drawTriangleCell(2);
+    });
+    EXPECT_THAT(canvas.colorAt(3.5, 3.3), Shows(Qt::yellow));
+    EXPECT_THAT(canvas.colorAt(0.5, 1.3), Shows(Qt::red));
+}
+
+TEST_F(BlockDrawing, PointsFollowThePlaneUnlessAllAreDrawn)
+{
+    grid->viewFlags.showPoints = true;
+    render();
+    ASSERT_EQ(grid->intersectIJK({1, -1, -1}), errNone);
+    render();
+    EXPECT_THAT(canvas.colorAt(1, 2), Shows(Qt::magenta));
+    EXPECT_THAT(canvas.colorAt(2, 2), Shows(GlCanvas::kBackground));
+    style.drawAllPoints = true;
+    render();
+    EXPECT_THAT(canvas.colorAt(2, 2), Shows(Qt::magenta));
+}
+
+TEST_F(BlockDrawing, IsolinesTakeTheirOwnOrTheFunctionsColour)
+{
+    grid->viewFlags.faceMode = FaceMode::Function;
+    grid->viewFlags.showIsolines = true;
+    render();
+    grid->generateLines({.levels = 2, .paletteSize = 2});
+    render();
+    EXPECT_THAT(canvas.colorAt(2, 1.5), Shows(Qt::white));
+    style.isolineColors = true;
+    render();
+    EXPECT_THAT(canvas.colorAt(2, 1.5), Shows(qRgb(127, 0, 127)));
+}
+
+TEST_F(BlockDrawing, LeavesTheOpenGlStateAlone)
+{
+    const std::vector<float> before = openGlState();
+    grid->viewFlags = {.showPoints = true,
+                       .edgeMode = EdgeMode::Contour,
+                       .transparent = true,
+                       .showIsolines = true};
+    style.isolineColors = true;
+    settings.pointThickness = settings.lineThickness = 0;
+    for (const FaceMode mode : {FaceMode::Material, FaceMode::Function}) {
+        grid->viewFlags.faceMode = mode;
+        render();
+        grid->generateLines({.levels = 9, .paletteSize = 9});
+        render();
+        grid->drawTriangleCell(0);
+        EXPECT_EQ(openGlState(), before);
+    }
+}
+
+TEST_F(BlockDrawing, ListsAreCompiledOnlyWhenShownAndChanged)
+{
+    grid->viewFlags.faceMode = FaceMode::Off;
+    render();
+    EXPECT_EQ(grid->listBase(), 0U);
+
+    grid->viewFlags.faceMode = FaceMode::Normal;
+    const QImage first = render();
+    grid->points[0] = {-9, -9, 0};
+    EXPECT_EQ(render(), first);
+    ASSERT_EQ(grid->prepare(), errNone);
+    EXPECT_NE(render(), first);
+}
+
+TEST_F(BlockDrawing, ABlockDeletesItsOwnListsAndNoOthers)
+{
+    const QImage first = render();
+    const unsigned base = grid->listBase();
+    makeGrid(2, 2, 2).reset();
+    EXPECT_EQ(canvas.render([&] { grid->clone()->draw(style); }), first);
+    EXPECT_EQ(render(), first);
+    grid.reset();
+    EXPECT_FALSE(glIsList(base + DisplayLists::Faces));
+}
+
+TEST_F(BlockDrawing, TheScaleReusesOneTexture)
+{
+    const auto uploadedName = [this] {
+        GLint name = 0;
+        scale.upload();
+        glGetIntegerv(GL_TEXTURE_BINDING_1D, &name);
+        return name;
+    };
+    const GLint first = uploadedName();
+    EXPECT_EQ(uploadedName(), first);
+}
