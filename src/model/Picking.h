@@ -21,5 +21,6 @@ bool pick(ModelClass& model, const ViewVolume& volume, const PickRequest& reques
 
 /// Selects or deselects the cells of the meshes under a rubber band between two corners and
 /// rebuilds the overlays. Returns the number of points under it; with none, nothing changes.
+/// With `rule.visibleOnly`, zones that are not shown take no part.
 int selectInBand(ModelClass& model, const ViewVolume& volume, const QPoint& from, const QPoint& to,
                  const PointSelectionRule& rule);

@@ -19,6 +19,9 @@ ViewVolume viewVolume(const ModelListClass& models, const QSize& pixels);
 /// with them. It leaves the model-view matrix current.
 void applyProjection(ModelListClass& models, const ViewVolume& volume);
 
+/// Multiplies the current matrix by the orthographic projection of the volume.
+void multiplyProjection(const ViewVolume& volume);
+
 /// What drawing the models needs from the view.
 struct FrameStyle {
     const ColorScaleTexture& colorScale;

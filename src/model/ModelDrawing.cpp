@@ -1,0 +1,87 @@
+#include "model/ModelDrawing.h"
+
+#include "base/OpenGL.h"
+#include "model/Axes.h"
+#include "model/Box.h"
+#include "model/PickFeedback.h"
+#include "model/ScopedMatrix.h"
+
+#include <GL/glu.h>
+
+namespace {
+
+void drawBox(const ModelClass& model, double margin, const DrawSettings& settings)
+{
+    setMaterial(model.axisColor);
+    setLineWidth(settings.axisThickness);
+    drawBoundingBox(model.bboxMin, model.bboxMax, margin);
+}
+
+void drawBody(const ModelClass& model, const FrameStyle& style)
+{
+    const BlockStyle blockStyle{style.colorScale, style.settings, model.drawAllPoints,
+                                model.funcIsolines, style.withoutTexture};
+    for (BasicClass* block : model.blocks())
+        if (model.isShown(*block))
+            block->draw(blockStyle);
+    if (style.showPlane) {
+        drawBox(model, kPlaneBoxMargin, style.settings);
+        setMaterial(model.clipPlaneColor);
+        model.intersectPlane.draw();
+    }
+    if (model.viewFlags.showBoundingBox)
+        drawBox(model, 0, style.settings);
+}
+
+void drawOrthographicEye(const ModelClass& model, bool left, const FrameStyle& style)
+{
+    const StereoCamera& camera = model.camera;
+    const double zoom = model.transform->scaleFactor;
+    const double offset = camera.orthoHalfWidth / 60 * camera.nearScale;
+    const double distance = camera.sceneRadius * 0.25 * camera.focusScale;
+
+    const ScopedMatrix modelView(GL_MODELVIEW);
+    gluLookAt(left ? -offset : offset, 0, zoom > 1 ? distance / zoom : distance * zoom, 0, 0,
+              -camera.sceneRadius * camera.farScale, 0, 1, 0);
+    glMultMatrixf(model.transform->M.data());
+    drawBody(model, style);
+}
+
+void drawPerspectiveEye(const ModelClass& model, bool left, const FrameStyle& style)
+{
+    const StereoCamera& camera = model.camera;
+    const EyeFrustum& frustum = left ? camera.leftFrustum : camera.rightFrustum;
+
+    const ScopedMatrix projection(GL_PROJECTION);
+    glFrustum(frustum.left, frustum.right, frustum.bottom, frustum.top, camera.nearPlane,
+              camera.farPlane);
+    glTranslatef(frustum.eyeShift, 0, 0);
+
+    const ScopedMatrix modelView(GL_MODELVIEW);
+    glTranslated(0, 0, camera.cameraZ * camera.nearScale);
+    glMultMatrixf(model.transform->M.data());
+    drawBody(model, style);
+}
+
+} // namespace
+
+void drawModel(const ModelClass& model, const FrameStyle& style)
+{
+    const ScopedMatrix modelView(GL_MODELVIEW);
+    glLoadMatrixf(model.transform->M.data());
+    drawBody(model, style);
+    drawPickFeedback(model, style.settings);
+    if (model.viewFlags.showAxes) {
+        setLineWidth(style.settings.axisThickness);
+        drawAxes(*model.transform, model.axisColor, style.textRenderer);
+    }
+}
+
+void drawModelForEye(const ModelClass& model, Eye eye, const FrameStyle& style)
+{
+    const bool left = (eye == Eye::Left) != model.camera.swapEyes;
+    if (model.camera.orthoProjection)
+        drawOrthographicEye(model, left, style);
+    else
+        drawPerspectiveEye(model, left, style);
+}
