@@ -5,11 +5,11 @@
 // A cut hides cells of the meshes in place and updates the view. From the grids it builds a model
 // that shares the source's transform and is meant to be listed below it.
 
-/// Meshes keep the normal's side.
-void cutMeshesByPlane(ModelClass& model, const PlaneCut& cut);
+/// Meshes keep the normal's side. A model with meshes is then in PlaneCutState::Cut.
+errors cutMeshesByPlane(ModelClass& model, const PlaneCut& cut);
 
 /// Hides the cells with a value of the current function outside the range.
-void cutMeshesByRange(ModelClass& model, const ValueRange& range);
+errors cutMeshesByRange(ModelClass& model, const ValueRange& range);
 
 /// The grid cells on the side opposite to the normal, as hexahedra.
 DerivedModel setCubesIntersection(const ModelClass& source, const PlaneCut& cut);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "blocks/GridClass.h"
+#include "blocks/MeshClass.h"
+
+#include <array>
+
+// Surfaces through a grid are found in 24 tetrahedra a cell: each joins one edge of a face to the
+// centre of that face and to the centre of the cell. Their vertices are the cell's nodes: the four
+// corners of each face of `GridClass::getCellData`, then the face centres, then the cell centre.
+// The "level" of a node is 0 on the surface, and its sign tells the side.
+
+constexpr int kCellFaceCount = 6;
+constexpr int kFirstCentreNode = 4 * kCellFaceCount;
+constexpr int kCellCentreNode = kFirstCentreNode + kCellFaceCount;
+
+using NodeValues = std::array<double, kCellCentreNode + 1>;
+
+/// The nodes at the two ends of the edge, the face centre and the cell centre.
+using Tetrahedron = std::array<int, 4>;
+
+/// The point at the fraction `t` of the way between two nodes.
+struct CutPoint {
+    int from = 0;
+    int to = 0;
+    double t = 0;
+
+    /// In single precision.
+    float interpolate(const NodeValues& values) const
+    {
+        const double start = values[from];
+        return static_cast<float>(from == to ? start : start + t * (values[to] - start));
+    }
+};
+
+/// Up to four points of a cell. Fewer than three are no polygon.
+struct CutPolygon {
+    static CutPolygon ofNodes(const std::array<int, 4>& nodes);
+
+    void add(const CutPoint& point) { corners[size++] = point; }
+    std::span<const CutPoint> points() const { return std::span(corners).first(size); }
+
+    std::array<CutPoint, 4> corners;
+    int size = 0;
+};
+
+/// One solid cell of a grid with its nodes.
+class SplitCell {
+public:
+    SplitCell(const GridClass& grid, int i, int j, int k);
+
+    /// `valueAt(point)` at the corners, and its means, in single precision, at the centres.
+    template <typename ValueAt>
+    NodeValues sample(ValueAt valueAt) const
+    {
+        NodeValues values;
+        for (int node = 0; node < kFirstCentreNode; ++node)
+            values[node] = valueAt(m_corners[node / 4][node % 4]);
+        fillCentres(values);
+        return values;
+    }
+
+    /// The polygon, reversed if its normal points down the z axis.
+    CutPolygon facingUp(CutPolygon polygon) const;
+    /// Appends a triangle or quadrilateral with points of its own. False if there is no polygon.
+    bool addPolygon(const CutPolygon& polygon, MeshClass& mesh) const;
+
+private:
+    static void fillCentres(NodeValues& values);
+    Float3 position(const CutPoint& point) const;
+
+    GridClass::CellCorners m_corners;
+    std::array<NodeValues, 3> m_coordinates;
+};
+
+/// Where the surface passes through the tetrahedron. Of two tetrahedra that share a face on the
+/// surface, the one below it gives that face.
+CutPolygon cutTetrahedron(const NodeValues& levels, const Tetrahedron& nodes);
+
+/// The part of the tetrahedron's side on the cell's face that is not above the surface.
+CutPolygon clipOuterSide(const NodeValues& levels, const Tetrahedron& nodes);
+
+/// Calls `visitFace(polygon)` for each face of the cell that lies on the surface, and
+/// `visitTetrahedron(nodes)` for the tetrahedra of the others. A cell with a level that is not
+/// finite has neither.
+template <typename VisitFace, typename VisitTetrahedron>
+void walkCell(const NodeValues& levels, VisitFace visitFace, VisitTetrahedron visitTetrahedron)
+{
+    if (!std::isfinite(levels[kCellCentreNode]))
+        return;
+    for (int face = 0; face < kCellFaceCount; ++face) {
+        const std::array nodes{4 * face, 4 * face + 1, 4 * face + 2, 4 * face + 3};
+        if (std::ranges::all_of(nodes, [&](int node) { return levels[node] == 0; })) {
+            visitFace(CutPolygon::ofNodes(nodes));
+            continue;
+        }
+        for (int edge = 0; edge < 4; ++edge)
+            visitTetrahedron(Tetrahedron{nodes[edge], nodes[(edge + 1) % 4],
+                                         kFirstCentreNode + face, kCellCentreNode});
+    }
+}

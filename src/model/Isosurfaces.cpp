@@ -1,0 +1,127 @@
+#include "model/Isosurfaces.h"
+
+#include "base/Log.h"
+#include "blocks/GridCells.h"
+#include "model/CellTetrahedra.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+/// Flags, so that those of a cell's corners combine to kBothSides when the surface may pass it.
+enum Side : std::uint8_t { kBelow = 1, kAbove = 2, kBothSides = kBelow | kAbove };
+
+int isoFunction(const ModelClass& source)
+{
+    return source.functionMode == FunctionMode::Cell ? 0 : source.currentFunction;
+}
+
+bool hasIsoFunction(const ModelClass& source)
+{
+    return isoFunction(source) < source.vertexFunctionNames.size();
+}
+
+/// The sides that the corners of each cell take, at the number of its lowest corner.
+std::vector<std::uint8_t> cellSides(const GridClass& grid, std::span<const _DREAL> function,
+                                    float value)
+{
+    std::vector<std::uint8_t> sides(function.size());
+    std::ranges::transform(function, sides.begin(), [value](_DREAL exact) {
+        const auto narrowed = static_cast<float>(exact);
+        return (narrowed <= value ? kBelow : 0) | (narrowed >= value ? kAbove : 0);
+    });
+    const std::span flags(sides);
+    for (const std::size_t step : {1, grid.ni, grid.ni * grid.nj})
+        for (std::size_t point = 0; point + step < flags.size(); ++point)
+            flags[point] |= flags[point + step];
+    return sides;
+}
+
+void cellIsosurface(const SplitCell& cell, std::span<const _DREAL> function, float value,
+                    MeshClass& mesh)
+{
+    NodeValues levels = cell.sample([&](int point) { return function[point]; });
+    for (double& level : levels)
+        level -= value;
+    const auto add = [&](const CutPolygon& found) { cell.addPolygon(cell.facingUp(found), mesh); };
+    walkCell(levels, add, [&](const Tetrahedron& nodes) { add(cutTetrahedron(levels, nodes)); });
+}
+
+void gridIsosurface(const GridClass& grid, int functionIndex, float value, MeshClass& mesh)
+{
+    const std::vector<_DREAL>& function = grid.vertexFunctions[functionIndex];
+    const std::vector<std::uint8_t> sides = cellSides(grid, function, value);
+    forEachCell(grid, [&](int i, int j, int k) {
+        if (sides[grid.pointIndex(i, j, k)] == kBothSides)
+            cellIsosurface(SplitCell(grid, i, j, k), function, value, mesh);
+    });
+}
+
+/// From blue at the minimum to red at the maximum.
+Rgb isoValueColor(const ValueRange& range, float value)
+{
+    constexpr double kBlueHue = 240;
+    const double extent = double{range.max} - range.min;
+    const double fraction = extent > 0 ? (double{value} - range.min) / extent : 0;
+    return hsvToRgb(static_cast<float>((1 - fraction) * kBlueHue), 1, 1);
+}
+
+QString surfaceName(const QString& functionName, float value)
+{
+    return QCoreApplication::translate("ModelClass", "Iso(") + functionName +
+           QCoreApplication::translate("ModelClass", "=") + QString::number(value, 'g', 6) +
+           QCoreApplication::translate("ModelClass", ")");
+}
+
+void addSurface(const ModelClass& source, float value, int zone, ModelClass& result)
+{
+    const int function = isoFunction(source);
+    qCDebug(progressLog) << "isosurf num =" << zone << "( func =" << value << ")";
+    auto mesh = std::make_unique<MeshClass>();
+    for (const auto& grid : source.grids)
+        gridIsosurface(*grid, function, value, *mesh);
+    if (mesh->points.empty())
+        return;
+    mesh->cellMaterials = mesh->makeCellTable(0);
+    mesh->name = surfaceName(source.vertexFunctionNames[function], value);
+    mesh->zoneNumber = zone;
+    mesh->blockColor = {isoValueColor(source.vertexFunctionRanges[function], value)};
+    result.meshes.push_back(std::move(mesh));
+}
+
+} // namespace
+
+std::vector<float> uniformIsoValues(const ModelClass& source, int count)
+{
+    if (!hasIsoFunction(source))
+        return {};
+    const ValueRange& range = source.vertexFunctionRanges[isoFunction(source)];
+    const float extent = range.max - range.min;
+    std::vector<float> values;
+    for (int step = 1; step <= count; ++step)
+        values.push_back(range.min + step * extent / (count + 1));
+    return values;
+}
+
+DerivedModel createIsosurfaces(const ModelClass& source, std::vector<float> values)
+{
+    if (!hasIsoFunction(source))
+        return {nullptr, errNoPoints};
+    std::erase_if(values, [](float value) { return std::isnan(value); });
+    std::ranges::sort(values);
+    return deriveModel("createIsosurfaces", [&](ModelClass& result) {
+        startChildModel(source, result);
+        for (int zone = 0; zone < countOf(values); ++zone)
+            addSurface(source, values[zone], zone, result);
+        const QString prefix = QCoreApplication::translate("ModelClass", "Isosurface ");
+        result.name = prefix + source.name;
+        result.fileName = prefix + source.fileName;
+        result.isIsosurface = true;
+        dropVertexFunctions(result);
+        dropCellFunctions(result);
+        result.setFaceMode(FaceMode::Normal);
+        finishChildModel(source, result);
+    });
+}
