@@ -1,0 +1,118 @@
+#include "MeshFixtures.h"
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::unique_ptr<MeshClass> makeTwoQuads()
+{
+    return makeMesh({{0, 0, 0}, {1, 0, 0}, {9, 9, 9}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}},
+                    {{cellQuad, {1, 3, 6, 5, 0, 1, 5, 4}}});
+}
+
+} // namespace
+
+TEST(MeshDrawData, HoldsFansDistinctEdgesAndUsedPoints)
+{
+    const auto mesh = makeTwoQuads();
+    show(*mesh);
+    EXPECT_EQ(mesh->triangles, (std::vector<Triangle>{{1, 3, 6}, {1, 6, 5}, {0, 1, 5}, {0, 5, 4}}));
+    EXPECT_THAT(mesh->viewPointIndices, ElementsAre(0, 1, 3, 4, 5, 6));
+    EXPECT_THAT(mesh->edges, IsEmpty());
+
+    mesh->viewFlags.edgeMode = EdgeMode::Surface;
+    mesh->updateDrawData({}, true);
+    EXPECT_EQ(mesh->edges,
+              (std::vector<Edge>{{0, 1}, {0, 4}, {1, 3}, {1, 5}, {3, 6}, {4, 5}, {5, 6}}));
+}
+
+TEST(MeshDrawData, SmoothNormalsAreWeightedByAngleAtAnyScale)
+{
+    for (const double scale : {1.0, 1e-12}) {
+        const auto cube = makeHexahedra(1, 1, 1);
+        const std::vector<_DREAL3> corners = cube->points;
+        for (_DREAL3& point : cube->points)
+            point = point * scale;
+        show(*cube);
+        ASSERT_EQ(cube->normals.size(), 36U);
+        for (int corner = 0; corner < 36; ++corner) {
+            const _DREAL3 outward =
+                corners[cube->triangles[corner / 3][corner % 3]] - _DREAL3{0.5, 0.5, 0.5};
+            EXPECT_LT(length(toDouble(cube->normals[corner]) - outward * std::sqrt(4 / 3.0)), 1e-6);
+        }
+    }
+}
+
+TEST(MeshDrawData, TrianglesWithoutAreaLeaveTheNormalsOfTheirNeighboursAlone)
+{
+    const auto mesh = makeMesh(
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-0.1, -0.7, -0.3}, {0.3, 2.1, 0.9}, {kNotANumber, 0, 0}},
+        {{cellTriangle, {0, 1, 2, 0, 0, 1, 3, 0, 4, 1, 2, 5}}});
+    show(*mesh);
+    EXPECT_THAT(std::span(mesh->normals).first(3), Each(Float3{0, 0, 1}));
+    EXPECT_TRUE(std::ranges::all_of(mesh->normals, isFinite<float>));
+}
+
+TEST(MeshDrawData, FunctionCoordinatesFollowTheShownFunction)
+{
+    const auto mesh = makeTwoQuads();
+    addVertexField(*mesh, [](const _DREAL3& point) { return point.x; });
+    mesh->cellFunctions.emplace_back()[cellQuad] = {3, 5};
+    mesh->viewFlags.faceMode = FaceMode::Function;
+    show(*mesh);
+    const auto coordinates = [&](FunctionMode mode, int index, float min, float max) {
+        EXPECT_EQ(mesh->updateDrawData({mode, index, ValueRange::between(min, max)}, true),
+                  errNone);
+        return mesh->funcCoords;
+    };
+    EXPECT_THAT(coordinates(FunctionMode::Vertex, 0, 1, 1.5),
+                ElementsAre(0, 2, 2, 0, 2, 0, -2, 0, 0, -2, 0, -2));
+    EXPECT_THAT(coordinates(FunctionMode::Cell, 0, 3, 3),
+                ElementsAre(0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2));
+    EXPECT_THAT(coordinates(FunctionMode::Cell, 1, 0, 1), IsEmpty());
+    mesh->viewFlags.faceMode = FaceMode::Normal;
+    EXPECT_THAT(coordinates(FunctionMode::Vertex, 0, 0, 1), IsEmpty());
+}
+
+TEST(MeshDrawData, MaterialColoursFollowTheOpacity)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const auto mesh = makeTwoQuads();
+    setMaterials(*mesh, cellQuad, {1, kLargest});
+    mesh->viewFlags.faceMode = FaceMode::Material;
+    show(*mesh);
+    mesh->viewFlags.opacity = 0.5;
+    mesh->updateDrawData({}, true);
+    ASSERT_EQ(mesh->vertexColors.size(), 12U);
+    EXPECT_THAT(std::span(mesh->vertexColors).first(6), Each(materialColor(2, 0.5F)));
+    EXPECT_THAT(std::span(mesh->vertexColors).last(6), Each(materialColor(kLargest + 1LL, 0.5F)));
+}
+
+TEST(MeshDrawData, RebuildsOnlyWhatAChangeTouches)
+{
+    const auto cube = makeHexahedra(1, 1, 1);
+    addVertexField(*cube, [](const _DREAL3& point) { return point.x; });
+    cube->viewFlags.faceMode = FaceMode::Function;
+    const ShownFunction function{FunctionMode::Vertex, 0, ValueRange::between(0, 1)};
+    show(*cube);
+    cube->updateDrawData(function, true);
+    cube->generateLines(IsolineLevels{.levels = 4});
+    const unsigned revision = cube->triangleRevision();
+
+    cube->viewFlags.edgeMode = EdgeMode::Surface;
+    cube->viewFlags.opacity = 0.5;
+    cube->updateDrawData(function, false);
+    EXPECT_EQ(cube->normals.at(0), (Float3{0, 0, -1}));
+    EXPECT_EQ(cube->triangleRevision(), revision);
+    EXPECT_TRUE(cube->hasIsolines());
+
+    cube->constructViewFaces({});
+    cube->updateDrawData(function, false);
+    EXPECT_NE(cube->triangleRevision(), revision);
+    EXPECT_FALSE(cube->hasIsolines());
+    EXPECT_EQ(cube->funcCoords.size(), 36U);
+    EXPECT_EQ(cube->normals.size(), 36U);
+    EXPECT_EQ(cube->edges.size(), 12U);
+}
