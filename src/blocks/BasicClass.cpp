@@ -61,6 +61,13 @@ BlockSize measure(std::span<const _DREAL3> points)
 
 } // namespace
 
+bool BasicClass::hasFunction(const ShownFunction& function) const
+{
+    const int count =
+        function.mode == FunctionMode::Vertex ? CountOfFunctions() : CountOfCellFunctions();
+    return function.mode != FunctionMode::None && function.index >= 0 && function.index < count;
+}
+
 void BasicClass::addVertexFunction(std::vector<_DREAL> values, bool isReference)
 {
     functionFlags.resize(vertexFunctions.size());

@@ -88,6 +88,7 @@ public:
     virtual int CountOfCellFunctions() const = 0;
     int CountOfVertices() const { return countOf(points); }
     int CountOfFunctions() const { return countOf(vertexFunctions); }
+    bool hasFunction(const ShownFunction& function) const;
     int triangleVertexCount() const { return 3 * countOf(triangles); }
     int edgeVertexCount() const { return 2 * countOf(edges); }
     int viewPointCount() const { return countOf(viewPointIndices); }

@@ -160,13 +160,6 @@ void addSurfaceLines(GridClass& grid)
     }
 }
 
-bool hasFunction(const GridClass& grid, const ShownFunction& function)
-{
-    const int count = function.mode == FunctionMode::Vertex ? grid.CountOfFunctions()
-                                                            : grid.CountOfCellFunctions();
-    return function.mode != FunctionMode::None && function.index >= 0 && function.index < count;
-}
-
 float normalised(_DREAL value, const ValueRange& range)
 {
     const float width = range.max - range.min;
@@ -207,7 +200,7 @@ errors GridClass::updateDrawData(const ShownFunction& function, bool /*smooth*/)
     if (viewFlags.edgeMode != m_edgesMode)
         if (const errors status = constructEdges(); status != errNone)
             return status;
-    const bool shown = viewFlags.faceMode == FaceMode::Function && hasFunction(*this, function);
+    const bool shown = viewFlags.faceMode == FaceMode::Function && hasFunction(function);
     const ShownFunction wanted = shown ? function : ShownFunction{};
     return wanted == m_coordsFunction ? errNone : constructFuncCoords(wanted);
 }

@@ -115,7 +115,8 @@ public:
 
     // The filters write `cellVisible`; `constructViewFaces` makes the change show.
     void set_plane_intersect(const PlaneCut& cut);
-    /// Hides the cells with a value, as a float, outside `function.range`.
+    /// Hides the cells with a value, as a float, outside `function.range`. Any mode but Cell
+    /// means a vertex function; a function that the block lacks changes nothing.
     void set_func_intersect(const ShownFunction& function);
     /// Shows every cell and keeps the old flags, or their absence, for `undoVisibility`.
     void clearVisibility();
@@ -191,7 +192,6 @@ private:
     void constructColors(const Coloring& coloring);
     void constructEdges();
     Coloring coloringFor(const ShownFunction& function) const;
-    bool holds(const ShownFunction& function) const;
 
     bool isSelectable(const CellRef& target) const;
     /// `cellSelected`, made to hold a flag for every cell but the segments.

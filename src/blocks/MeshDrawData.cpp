@@ -99,20 +99,12 @@ void MeshClass::constructNormals(bool smooth)
     m_built.smoothNormals = smooth;
 }
 
-bool MeshClass::holds(const ShownFunction& function) const
-{
-    const int count =
-        function.mode == FunctionMode::Cell ? CountOfCellFunctions() : CountOfFunctions();
-    return function.index >= 0 && function.index < count;
-}
-
 MeshClass::Coloring MeshClass::coloringFor(const ShownFunction& function) const
 {
     Coloring coloring;
     if (viewFlags.faceMode == FaceMode::Material && cellMaterials)
         coloring.materialOpacity = viewFlags.opacity;
-    if (viewFlags.faceMode == FaceMode::Function && function.mode != FunctionMode::None &&
-        holds(function))
+    if (viewFlags.faceMode == FaceMode::Function && hasFunction(function))
         coloring.function = function;
     return coloring;
 }

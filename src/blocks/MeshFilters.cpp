@@ -61,7 +61,9 @@ void MeshClass::set_plane_intersect(const PlaneCut& cut)
 void MeshClass::set_func_intersect(const ShownFunction& function)
 {
     qCDebug(progressLog, "set_func_intersect");
-    if (holds(function))
+    const FunctionMode mode =
+        function.mode == FunctionMode::Cell ? FunctionMode::Cell : FunctionMode::Vertex;
+    if (hasFunction({mode, function.index, function.range}))
         applyFilter(*this, cellsInRange(*this, function));
     qCDebug(progressLog, "set_func_intersect end");
 }
