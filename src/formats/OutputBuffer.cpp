@@ -8,7 +8,7 @@ OutputBuffer::OutputBuffer(QIODevice& device) : m_device(device) {}
 
 OutputBuffer& OutputBuffer::operator<<(QString name)
 {
-    const QByteArray bytes = name.replace('\n', ' ').replace('\r', ' ').toLocal8Bit();
+    const QByteArray bytes = name.replace('\n', ' ').replace('\r', ' ').toUtf8();
     return *this << std::string_view(bytes.constData(), bytes.size());
 }
 

@@ -44,7 +44,7 @@ public:
 
     OutputBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
 
-    /// A name stays on its line: a line break in it becomes a blank.
+    /// In UTF-8. A name stays on its line: a line break in it becomes a blank.
     OutputBuffer& operator<<(QString name);
 
     OutputBuffer& operator<<(std::integral auto number) { return format(number); }

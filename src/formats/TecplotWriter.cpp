@@ -71,6 +71,18 @@ void writeElementZone(OutputBuffer& out, const MeshClass& mesh, CellKind kind)
     });
 }
 
+/// Segments come last: VTK stops at such a zone, and would lose all that follows.
+void writeMeshZones(OutputBuffer& out, const ModelClass& model)
+{
+    for (const auto& mesh : model.meshes)
+        for (const CellKind kind : mesh->kinds())
+            if (kind != cellSegment)
+                writeElementZone(out, *mesh, kind);
+    for (const auto& mesh : model.meshes)
+        if (mesh->cellCount(cellSegment) > 0)
+            writeElementZone(out, *mesh, cellSegment);
+}
+
 void writeTecplot(OutputBuffer& out, const ModelClass& model)
 {
     out << "TITLE = " << quoted(model.displayName()) << '\n';
@@ -80,9 +92,7 @@ void writeTecplot(OutputBuffer& out, const ModelClass& model)
     out << '\n';
     for (const auto& grid : model.grids)
         writeGridZone(out, *grid);
-    for (const auto& mesh : model.meshes)
-        for (const CellKind kind : mesh->kinds())
-            writeElementZone(out, *mesh, kind);
+    writeMeshZones(out, model);
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+#include "SavedModels.h"
+#include "support/Blocks.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <map>
+
+namespace {
+
+struct FormatFiles {
+    SaveFormat format;
+    QStringList names;
+};
+
+const FormatFiles kFormatFiles[] = {
+    {SaveFormat::OFF, {"run.off"}},
+    {SaveFormat::MESH, {"run.mesh", "run.bb"}},
+    {SaveFormat::VTK, {"run.vtk"}},
+    {SaveFormat::OBJ, {"run.obj"}},
+    {SaveFormat::PLY, {"run.ply"}},
+    {SaveFormat::DAT, {"run.dat"}},
+    {SaveFormat::StarCD, {"run.vrt", "run.cel"}},
+    {SaveFormat::BinarySTL, {"run.stl"}},
+    {SaveFormat::TextSTL, {"run.stl"}},
+};
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous{};
+};
+
+errors saveWithin(rlim_t bytes, const ModelClass& model, SaveFormat format, const QString& path)
+{
+    const FileSizeLimit limit(bytes);
+    return saveFile(model, format, path, {});
+}
+
+using Contents = std::map<std::string, std::string>;
+
+Contents contentsOf(const TempFiles& folder)
+{
+    Contents contents;
+    for (const QString& name : QDir(folder.path(".")).entryList(QDir::Files | QDir::Hidden))
+        contents[name.toStdString()] = folder.read(name);
+    return contents;
+}
+
+/// Returns their paths.
+QStringList writeOldFiles(const TempFiles& folder, const QStringList& names)
+{
+    QStringList paths;
+    for (const QString& name : names)
+        paths << folder.write(name, "old");
+    return paths;
+}
+
+} // namespace
+
+TEST(Save, OnlyAModelSuffixIsReplaced)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"run", "run.off"},           {"run.v2.off", "run.v2.off"}, {"run.v2", "run.v2.off"},
+        {"run.v2.VTK", "run.v2.off"}, {"run.txt", "run.txt.off"},   {"a.stl/run", "a.stl/run.off"},
+    };
+    for (const auto& [chosen, written] : cases) {
+        const TempFiles folder;
+        QDir().mkdir(folder.path("a.stl"));
+        EXPECT_EQ(saveFile(ModelClass(), SaveFormat::OFF, folder.path(chosen), {}), errNone);
+        EXPECT_EQ(folder.read(written), "OFF\n0 0 0\n") << qPrintable(chosen);
+    }
+}
+
+TEST(Save, ReplacesTheFilesThatItAnnounces)
+{
+    const auto model = everyKindModel();
+    for (const auto& [format, names] : kFormatFiles) {
+        SCOPED_TRACE(qPrintable(names.front()));
+        const TempFiles folder;
+        EXPECT_TRUE(filesAffectedBySave(*model, format, folder.path("run"), {}).isEmpty());
+        const QStringList paths = writeOldFiles(folder, names);
+        EXPECT_EQ(filesAffectedBySave(*model, format, folder.path("run"), {}), paths);
+
+        EXPECT_EQ(saveFile(*model, format, folder.path("run"), {}), errNone);
+        EXPECT_EQ(countOf(contentsOf(folder)), names.size());
+        EXPECT_THAT(contentsOf(folder),
+                    testing::Each(testing::Pair(testing::_, testing::Ne("old"))));
+    }
+}
+
+TEST(Save, MeshWithoutFunctionsRemovesTheOldSolutionOnceItIsWritten)
+{
+    const auto model = modelToSave(makeTriangles(1, 1));
+    for (const char* solution : {"run.bb", "run.BB"}) {
+        const TempFiles folder;
+        const QStringList paths = writeOldFiles(folder, {"run.mesh", solution});
+        folder.write("run.2.bb", "other");
+        EXPECT_EQ(filesAffectedBySave(*model, SaveFormat::MESH, paths[0], {}), paths);
+
+        EXPECT_EQ(saveWithin(10, *model, SaveFormat::MESH, paths[0]), errUnknown);
+        EXPECT_EQ(folder.read(solution), "old");
+        EXPECT_EQ(saveFile(*model, SaveFormat::MESH, paths[0], {}), errNone);
+        EXPECT_FALSE(QFile::exists(paths[1]));
+        EXPECT_EQ(folder.read("run.2.bb"), "other");
+    }
+}
+
+TEST(Save, MissingFolder)
+{
+    const TempFiles folder;
+    for (const FormatFiles& files : kFormatFiles)
+        EXPECT_EQ(saveFile(*everyKindModel(), files.format, folder.path("missing/run"), {}),
+                  errOpenFile);
+}
+
+TEST(Save, FailureHalfwayLeavesTheOldFiles)
+{
+    // The small model fails in the last flush, the large one while it is being written.
+    const std::unique_ptr<ModelClass> models[] = {everyKindModel(),
+                                                  modelToSave(makeHexahedra(20, 20, 20))};
+    for (const auto& model : models) {
+        for (const auto& [format, names] : kFormatFiles) {
+            SCOPED_TRACE(qPrintable(names.front()));
+            const TempFiles folder;
+            writeOldFiles(folder, names);
+            const Contents before = contentsOf(folder);
+            EXPECT_EQ(saveWithin(100, *model, format, folder.path("run")), errUnknown);
+            EXPECT_EQ(contentsOf(folder), before);
+        }
+    }
+}
+
+TEST(Save, FirstOfAPairWaitsForTheSecond)
+{
+    const auto model = modelToSave(makeTetrahedra(1, 1, 1));
+    for (int function = 0; function < 10; ++function) {
+        model->vertexFunctionNames << QString::number(function);
+        model->meshes[0]->addVertexFunction(std::vector<_DREAL>(8));
+    }
+    for (const auto& [format, names] : kFormatFiles) {
+        if (names.size() != 2)
+            continue;
+        const TempFiles folder;
+        writeOldFiles(folder, names);
+        const Contents before = contentsOf(folder);
+        const rlim_t firstSize = savedBytes(*model, format, names[0].mid(3)).size();
+        EXPECT_EQ(saveWithin(firstSize, *model, format, folder.path("run")), errUnknown);
+        EXPECT_EQ(contentsOf(folder), before);
+
+        QFile::remove(folder.path(names[1]));
+        QDir().mkdir(folder.path(names[1]));
+        EXPECT_EQ(saveFile(*model, format, folder.path("run"), {}), errOpenFile);
+        EXPECT_EQ(folder.read(names[0]), "old");
+    }
+}
