@@ -1,0 +1,71 @@
+#include "model/ModelListClass.h"
+
+#include <QPointer>
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class ModelList : public Test {
+protected:
+    ModelClass& add(ModelClass* parent = nullptr)
+    {
+        return list.append(std::make_unique<ModelClass>(), parent);
+    }
+
+    ModelListClass list;
+    ModelClass& source = add();
+    ModelClass& other = add();
+    ModelClass& child = add(&source);
+    ModelClass& grandchild = add(&child);
+};
+
+TEST_F(ModelList, AResultHidesItsParentAndAsksForARepaint)
+{
+    int repaints = 0;
+    QObject::connect(&list, &ModelListClass::_repaint, [&] { ++repaints; });
+    EXPECT_EQ(add(&other).parentModel(), &other);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(list.scene().countDescendants(), 5);
+    EXPECT_EQ(&list.current(), &list.scene());
+}
+
+TEST_F(ModelList, RemovalLeavesNoTraceOfTheSubtree)
+{
+    const QPointer<ModelClass> deepest = &grandchild;
+    list.setSelection({&child});
+    list.setCurrent(99);
+    EXPECT_EQ(&list.current(), &grandchild);
+
+    list.remove(list.indexOf(&source));
+    list.remove(0);
+    EXPECT_TRUE(deepest.isNull());
+    EXPECT_THAT(list.models(), ElementsAre(&list.scene(), &other));
+    EXPECT_EQ(list.scene().countDescendants(), 1);
+    EXPECT_EQ(&list.current(), &other);
+    EXPECT_THAT(list.selectedTransforms(), IsEmpty());
+}
+
+TEST_F(ModelList, SelectionReachesDescendantsAndMovesASharedTransformOnce)
+{
+    child.transform = source.transform;
+    list.setSelection({&source});
+    EXPECT_THAT(list.selectedTransforms(),
+                ElementsAre(source.transform.get(), grandchild.transform.get()));
+    EXPECT_FALSE(list.isSelected(list.count()));
+}
+
+TEST_F(ModelList, SceneRadiusHoldsEveryModelWhereItIs)
+{
+    EXPECT_EQ(list.scene().clampedRadius(), 1);
+    grandchild.radius = 2;
+    source.transform->scale(0.5F);
+    source.transform->moveX(3);
+    source.transform->moveY(4);
+    EXPECT_FLOAT_EQ(list.scene().clampedRadius(), 6);
+}
+
+} // namespace
