@@ -34,21 +34,29 @@ public:
 
     void addLayer()
     {
-        for (const CellRef& source : std::exchange(m_layer, {})) {
-            for (const int point : m_mesh.cell(source.kind, source.index))
-                selectAround(point);
+        const std::vector<int> rim = takeNewPoints();
+        m_layer.clear();
+        for (const int point : rim) {
+            for (const CellRef& neighbour : m_cellsByPoint[point]) {
+                if (!std::exchange(m_selection[neighbour.kind][neighbour.index], 1))
+                    m_layer.push_back(neighbour);
+            }
         }
     }
 
 private:
-    void selectAround(int point)
+    /// The points that no earlier layer had. In ascending order they lead forwards through memory.
+    std::vector<int> takeNewPoints()
     {
-        if (std::exchange(m_pointDone[point], 1))
-            return;
-        for (const CellRef& neighbour : m_cellsByPoint[point]) {
-            if (!std::exchange(m_selection[neighbour.kind][neighbour.index], 1))
-                m_layer.push_back(neighbour);
+        std::vector<int> rim;
+        for (const CellRef& source : m_layer) {
+            for (const int point : m_mesh.cell(source.kind, source.index)) {
+                if (!std::exchange(m_pointDone[point], 1))
+                    rim.push_back(point);
+            }
         }
+        std::ranges::sort(rim);
+        return rim;
     }
 
     const MeshClass& m_mesh;
