@@ -1,0 +1,102 @@
+#include "model/Isosurfaces.h"
+
+#include "support/DerivedModels.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+double isoArea(const Int3& points, const Field& field, float value)
+{
+    const auto source = makeShownModel(withField(makeGrid(points.x, points.y, points.z), field));
+    return areaOf(*soundModel(createIsosurfaces(*source, {value}))->meshes[0]);
+}
+
+TEST(Isosurfaces, ADistanceFieldGivesItsSphere)
+{
+    constexpr double kRadius = 6;
+    const Field distance = [](const _DREAL3& p) { return length(p - _DREAL3{8, 8, 8}); };
+    const auto source = makeShownModel(withField(makeGrid(17, 17, 17), distance));
+
+    const auto model = soundModel(createIsosurfaces(*source, {kRadius}));
+    const MeshClass& sphere = *model->meshes[0];
+    for (const _DREAL3& point : sphere.points)
+        ASSERT_NEAR(distance(point), kRadius, 0.06);
+    EXPECT_NEAR(areaOf(sphere) / (4 * std::numbers::pi * kRadius * kRadius), 1, 0.02);
+    for (const auto& [a, b, c] : sphere.triangles)
+        ASSERT_GT(
+            vecCross(sphere.points[b] - sphere.points[a], sphere.points[c] - sphere.points[a]).z,
+            -1e-3);
+}
+
+TEST(Isosurfaces, ASurfaceThroughGridPointsIsWhole)
+{
+    const Field diagonal = [](const _DREAL3& p) { return p.x + p.y; };
+    EXPECT_NEAR(isoArea({2, 2, 2}, diagonal, 1), std::sqrt(2), 1e-5);
+    EXPECT_NEAR(isoArea({4, 4, 3}, diagonal, 3), 6 * std::sqrt(2), 1e-4);
+    EXPECT_NEAR(isoArea(
+                    {3, 3, 3}, [](const _DREAL3& p) { return p.x + p.y + p.z; }, 2),
+                2 * std::sqrt(3), 1e-4);
+    EXPECT_NEAR(isoArea({3, 3, 2}, &_DREAL3::z, 1), 4, 1e-5);
+    // Here the layer is on the value only in single precision.
+    EXPECT_NEAR(isoArea(
+                    {3, 3, 3}, [](const _DREAL3& p) { return 0.1 * p.z; }, 0.1F),
+                4, 1e-3);
+}
+
+TEST(Isosurfaces, CellsWithoutFiniteValuesAreLeftOut)
+{
+    for (const double broken : {NAN, INFINITY}) {
+        const Field field = [&](const _DREAL3& p) { return p == _DREAL3{0, 0, 1} ? broken : p.z; };
+        EXPECT_NEAR(isoArea({3, 3, 2}, field, 0.25), 3, 1e-4);
+    }
+}
+
+TEST(Isosurfaces, EachValueThatIsReachedGivesANamedZone)
+{
+    const auto source = makeShownModel(withField(makeGrid(5, 2, 2), &_DREAL3::x),
+                                       withField(makeGrid(2, 3, 2), &_DREAL3::x));
+    source->setFaceMode(FaceMode::Function);
+    source->setShowIsolines(true);
+    source->setVisible(false);
+    source->name = "box";
+    source->fileName = "box.vtk";
+
+    const auto model = soundModel(createIsosurfaces(*source, {4, NAN, -1, 0.5, 0}));
+    ASSERT_EQ(model->meshes.size(), 3U);
+    EXPECT_THAT(model->shownZones, ElementsAre(1, 2, 3));
+    EXPECT_EQ(model->meshes[1]->name, "Iso(v0=0.5)");
+    EXPECT_NEAR(areaOf(*model->meshes[1]), 3, 1e-5);
+    EXPECT_EQ(model->meshes[0]->blockColor.rgb, (Rgb{0, 0, 1}));
+    EXPECT_EQ(model->meshes[2]->blockColor.rgb, (Rgb{1, 0, 0}));
+    EXPECT_EQ(model->name, "Isosurface box");
+    EXPECT_EQ(model->fileName, "Isosurface box.vtk");
+    EXPECT_EQ(model->transform, source->transform);
+    EXPECT_EQ(model->faceMode(), FaceMode::Normal);
+    EXPECT_TRUE(model->isIsosurface && model->isVisible());
+    EXPECT_FALSE(model->hasFunctions() || model->showIsolines());
+
+    EXPECT_EQ(createIsosurfaces(*source, {9}).status, errNoPoints);
+    EXPECT_EQ(createIsosurfaces(*model, {1}).status, errNoPoints);
+    EXPECT_THAT(uniformIsoValues(*model, 3), IsEmpty());
+}
+
+TEST(Isosurfaces, TheFirstVertexFunctionServesWhileACellFunctionIsShown)
+{
+    auto grid = withField(withField(makeGrid(5, 9, 2), &_DREAL3::x), &_DREAL3::y);
+    const auto source = makeShownModel(withCellNumbers(withCellNumbers(std::move(grid))));
+    source->currentFunction = 1;
+    EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(2, 4, 6));
+    EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (Float3{0, 1.5, 0}));
+
+    source->functionMode = FunctionMode::Cell;
+    EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(1, 2, 3));
+    EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (Float3{1.5, 0, 0}));
+}
+
+} // namespace
