@@ -21,3 +21,7 @@ if(NORVEXA_SANITIZE)
         $<${is_program}:${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp>)
     link_libraries(sanitizer_hooks)
 endif()
+
+if(NORVEXA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

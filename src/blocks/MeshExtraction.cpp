@@ -1,7 +1,5 @@
 #include "blocks/MeshFlags.h"
 
-#include <ranges>
-
 namespace {
 
 /// The items at `indices`, each of `width` values.
@@ -47,14 +45,18 @@ void copyPoints(const MeshClass& source, std::span<const int> indices, MeshClass
 std::vector<int> renumberPoints(KindTable<int>& cells, int pointCount)
 {
     std::vector<std::uint8_t> used(pointCount);
-    for (const int point : std::views::join(cells))
-        used[point] = 1;
+    for (const std::vector<int>& corners : cells) {
+        for (const int point : corners)
+            used[point] = 1;
+    }
     std::vector<int> oldNumbers = flaggedIndices(used);
     std::vector<int> newNumbers(pointCount);
     for (int number = 0; number < countOf(oldNumbers); ++number)
         newNumbers[oldNumbers[number]] = number;
-    for (int& point : std::views::join(cells))
-        point = newNumbers[point];
+    for (std::vector<int>& corners : cells) {
+        for (int& point : corners)
+            point = newNumbers[point];
+    }
     return oldNumbers;
 }
 

@@ -50,7 +50,8 @@ void forEachVolumeFace(const MeshClass& mesh, const CellFlags& flags, Visit visi
 {
     for (const CellKind kind : {cellTetrahedron, cellHexahedron, cellPyramid, cellPrism}) {
         const std::span<const CellFace> sides = cellFaces(kind);
-        const auto [first, last] = std::ranges::equal_range(sides, int{N}, {}, &CellFace::size);
+        const auto first = std::ranges::lower_bound(sides, int{N}, {}, &CellFace::size);
+        const auto last = std::ranges::upper_bound(sides, int{N}, {}, &CellFace::size);
         for (int index = 0; first != last && index < countOf(flags[kind]); ++index) {
             if (!flags[kind][index])
                 continue;

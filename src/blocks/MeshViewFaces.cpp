@@ -39,7 +39,8 @@ void MeshClass::discardViewFaces()
 int MeshClass::viewFaceCount(int pointCount) const
 {
     const auto sizeOf = [](const MeshFace& face) { return int{face.pointCount}; };
-    return countOf(std::ranges::equal_range(m_viewFaces, pointCount, {}, sizeOf));
+    return static_cast<int>(std::ranges::upper_bound(m_viewFaces, pointCount, {}, sizeOf) -
+                            std::ranges::lower_bound(m_viewFaces, pointCount, {}, sizeOf));
 }
 
 CellRef MeshClass::triangleSource(int triangle) const

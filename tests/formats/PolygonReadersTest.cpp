@@ -1,0 +1,147 @@
+#include "formats/ReaderTable.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const std::string kPointLines = "0 0 0\n1 0 0\n0 1 0\n";
+const std::string kPoints = "0 0 0, 1 0 0, 0 1 0";
+const std::string kTriangle = kPoints + " | 3: 0 1 2";
+
+std::string ones(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += " 1";
+    return text;
+}
+
+std::vector<FileContent> off(const std::string& text)
+{
+    return {{"a.off", text}};
+}
+
+std::vector<FileContent> offFaces(int count, const std::string& faces)
+{
+    return off("OFF\n3 " + std::to_string(count) + " 0\n" + kPointLines + faces);
+}
+
+std::vector<FileContent> objFaces(const std::string& faces)
+{
+    return {{"a.obj", faces + "\nv 0 0 0\nv\t1\t0\t0\nv 0 1 0 0.5\n"}};
+}
+
+std::vector<FileContent> ply(const std::string& header, const std::string& data)
+{
+    return {{"a.ply", "ply\nformat ascii 1.0\n" + header + "end_header\n" + data}};
+}
+
+const std::string kPlyVertex =
+    "element vertex 3\nproperty float x\nproperty float y\nproperty float z\n";
+const std::string kPlyFace = "element face 1\nproperty list uchar int vertex_indices\n";
+
+std::vector<FileContent> plyFace(const std::string& face)
+{
+    return ply(kPlyVertex + kPlyFace, kPointLines + face);
+}
+
+} // namespace
+
+TEST(OffReader, ReadsGoodFiles)
+{
+    expectRows({
+        {"small letters, tabs, CRLF, signs",
+         off("\r\noff\r\n3\t1\r\n0\t0\t0\r\n\r\n+1 0 0\r\n0 1e0 0\r\n3\t0\t1\t2"), kTriangle},
+        {"points only", offFaces(0, ""), kPoints},
+        {"kinds apart, with materials", offFaces(3, "3 0 1 2 7\n2 0 1 8\n3 2 1 0 1.0\n"),
+         kPoints + " | 2: 0 1 @ 8 | 3: 0 1 2 2 1 0 @ 7 0"},
+        {"no material on the first face", offFaces(2, "3 0 1 2.9\n3 2 1 0 5\n"),
+         kTriangle + " 2 1 0"},
+        {"largest polygon", offFaces(1, "100" + ones(100)), kPoints + " | 100:" + ones(100)},
+        {"COFF", off("COFF\n2 0\n0 0 0 0.5 9 9\n1 0 0 4\n"), "0 0 0, 1 0 0 | Variable0: 0.5 4"},
+        {"NOFF", off("NOFF\n3 0\n0 0 0 0 1 0 1\n1 0 0 0 0 1 1\n0 1 0 .5 .5 .5 1\n"),
+         kPoints + " | Variable0: 120 240 0"},
+        {"NOFF without blue", off("NOFF\n1 0\n0 0 0 0 1\n"), "0 0 0 | Variable0: 120"},
+    });
+}
+
+TEST(OffReader, KeepsTheExtraValuesAtTheirStride)
+{
+    const auto coff = loadFiles(off("COFF\n2 0\n0 0 0 1 2 3\n1 0 0 4 5 6\n")).model;
+    EXPECT_EQ(coff->meshes.at(0)->extrasPerVertex, 1);
+    EXPECT_THAT(coff->meshes.at(0)->vertexExtras, testing::ElementsAre(1, 4));
+    const auto noff = loadFiles(off("NOFF\n2 0\n0 0 0 1 2 3\n1 0 0 4 5 6 7\n")).model;
+    EXPECT_EQ(noff->meshes.at(0)->extrasPerVertex, 3);
+    EXPECT_THAT(noff->meshes.at(0)->vertexExtras, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST(OffReader, RefusesBrokenFiles)
+{
+    expectRows({
+        {"comment first", off("# made by hand\nOFF\n1 0\n0 0 0\n"), errFileType},
+        {"counts on the header line", off("OFF 1 0 0\n0 0 0\n"), errFileType},
+        {"one count", off("OFF\n1\n0 0 0\n"), errUnexpectedEnd},
+        {"no vertices", off("OFF\n0 0\n"), errNoPoints},
+        {"more vertices than bytes", off("NOFF\n2000000000 0\n0 0 0 1 1 1\n"), errUnexpectedEnd},
+        {"more faces than bytes", offFaces(2'000'000'000, "3 0 1 2\n"), errUnexpectedEnd},
+        {"negative face count", offFaces(-1, ""), errNoMemory},
+        {"face of one point", offFaces(1, "1 0\n"), errFacePoints},
+        {"face of 101 points", offFaces(1, "101" + ones(101)), errPrimitiveType},
+        {"material missing", offFaces(2, "3 0 1 2 7\n3 0 1 2\n"), errUnexpectedEnd},
+        {"index outside", offFaces(1, "3 0 1 3\n"), errUnknown},
+        {"index not a number", offFaces(1, "3 0 1 nan\n"), errUnknown},
+    });
+}
+
+TEST(ObjReader, ReadsGoodFilesAndRefusesBrokenOnes)
+{
+    expectRows({
+        {"all forms of a corner", objFaces("f 1/3/2 2//2 3"), kTriangle},
+        {"other lines", objFaces("# f 9\nvn 0 0 1\nvt 0 0\nV 1 1 1\nF 1 2 3\nl 1 2"), kPoints},
+        {"segment", objFaces("f 1 3"), kPoints + " | 2: 0 2"},
+        {"101 corners", objFaces("f" + ones(101)), errPrimitiveType},
+        {"one corner", objFaces("f 1"), errFacePoints},
+        {"relative indices", objFaces("f -1 -2 -3"), errUnknown},
+        {"short vertex", objFaces("v 1 2"), errUnexpectedEnd},
+        {"no vertices", {{"a.obj", "f 1 2 3\n"}}, errNoPoints},
+    });
+}
+
+TEST(PlyReader, ReadsGoodFiles)
+{
+    expectRows({
+        {"further properties and elements",
+         ply("comment element\n" + kPlyVertex + "property uchar red\nelement tag 0\n" + kPlyFace +
+                 "property uchar red\nelement edge 1\n",
+             "0 0 0 9\n1 0 0 9\n0 1 0 9\n3 0 1 2 9\n0 1\n"),
+         kTriangle},
+        {"faces declared first", ply(kPlyFace + kPlyVertex, kPointLines + "3 0 1 2"), kTriangle},
+        {"points only, undeclared", ply("element vertex 3\n", kPointLines), kPoints},
+        {"faces of no and of one point",
+         ply(kPlyVertex + "element face 3\n", kPointLines + "0\n1 2\n3 0 1 2\n"), kTriangle},
+    });
+}
+
+TEST(PlyReader, RefusesBrokenFiles)
+{
+    expectRows({
+        {"capitals", {{"a.ply", "PLY\nformat ascii 1.0\n"}}, errFileType},
+        {"binary", {{"a.ply", "ply\nformat binary_little_endian 1.0\n"}}, errFileType},
+        {"property before x",
+         ply("element vertex 1\nproperty int id\nproperty float x\n", "1 0 0 0\n"), errFileType},
+        {"property before the indices",
+         ply(kPlyVertex + "element face 1\nproperty int id\nproperty list int int vertex_index\n",
+             kPointLines + "2 3 0 1 2\n"),
+         errFileType},
+        {"other data before the faces",
+         ply(kPlyVertex + "element edge 1\n" + kPlyFace, kPointLines + "0 1\n3 0 1 2\n"),
+         errFileType},
+        {"no vertex element", ply(kPlyFace, "3 0 1 2\n"), errNoPoints},
+        {"element without count", ply("element vertex\n", ""), errUnexpectedEnd},
+        {"more vertices than bytes", ply("element vertex 2000000000\n", kPointLines),
+         errUnexpectedEnd},
+        {"short face", plyFace("3 0 1\n"), errUnexpectedEnd},
+        {"negative count", plyFace("-1\n"), errFacePoints},
+        {"101 points", plyFace("101\n"), errPrimitiveType},
+    });
+}

@@ -1,0 +1,36 @@
+#include "fuzz/FuzzInput.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFileInfoList inputsIn(const QString& folder)
+{
+    return QDir(NORVEXA_SOURCE_DIR "/tests/fuzz/" + folder).entryInfoList(QDir::Files);
+}
+
+errors replay(const QFileInfo& input)
+{
+    QFile file(input.filePath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return runFuzzInput(input.suffix(), file.readAll().toStdString());
+}
+
+} // namespace
+
+TEST(FuzzInputs, EverySeedLoads)
+{
+    const QFileInfoList seeds = inputsIn("seeds");
+    ASSERT_FALSE(seeds.isEmpty());
+    for (const QFileInfo& seed : seeds)
+        EXPECT_EQ(replay(seed), errNone) << qPrintable(seed.fileName());
+}
+
+// What these once did was to crash, to hang or to trip a sanitizer.
+TEST(FuzzInputs, NoFindingComesBack)
+{
+    for (const QFileInfo& finding : inputsIn("findings"))
+        EXPECT_NE(replay(finding), errNoMemory) << qPrintable(finding.fileName());
+}

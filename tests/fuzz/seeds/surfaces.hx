@@ -1,0 +1,2 @@
+# script
+[ load ${SCRIPTDIR}/a.surf ] setLabel a
