@@ -1,0 +1,128 @@
+#include "app/DockColumn.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QStyle>
+
+namespace {
+
+using Group = std::vector<QDockWidget*>;
+
+int tallest(const Group& group)
+{
+    return std::ranges::max(group, {}, &QWidget::minimumHeight)->minimumHeight();
+}
+
+int heightOf(const std::vector<Group>& groups)
+{
+    int height = 0;
+    for (const Group& group : groups) {
+        const QWidget& window = *group.front()->parentWidget();
+        const int tabBar = group.size() > 1 ? window.fontMetrics().height() + 14 : 0;
+        const int separator = window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        height += tallest(group) + tabBar + (height > 0 ? separator : 0);
+    }
+    return height;
+}
+
+/// Merges the two groups that give the fewest tabs and, among those, save the most height.
+void mergeTwo(std::vector<Group>& groups)
+{
+    std::vector<Group*> order;
+    for (Group& group : groups)
+        order.push_back(&group);
+    std::ranges::stable_sort(order, {}, [](const Group* group) {
+        return std::pair(group->size(), -tallest(*group));
+    });
+    const auto [upper, lower] = std::minmax(order[0], order[1]);
+    upper->insert(upper->end(), lower->begin(), lower->end());
+    groups.erase(groups.begin() + (lower - groups.data()));
+}
+
+std::vector<Group> groupsThatFit(const Group& panels, int height)
+{
+    std::vector<Group> groups;
+    for (QDockWidget* panel : panels)
+        groups.push_back({panel});
+    while (groups.size() > 1 && heightOf(groups) > height)
+        mergeTwo(groups);
+    return groups;
+}
+
+Group sorted(Group group)
+{
+    std::ranges::sort(group);
+    return group;
+}
+
+/// The shown panels that share a place with this one, itself included.
+Group tabsWith(const QMainWindow& window, QDockWidget* panel)
+{
+    Group group{panel};
+    const QList<QDockWidget*> others = window.tabifiedDockWidgets(panel);
+    std::ranges::remove_copy_if(others, std::back_inserter(group), &QWidget::isHidden);
+    return sorted(group);
+}
+
+} // namespace
+
+void DockColumn::fit(Group panels)
+{
+    std::erase_if(panels, [&](QDockWidget* panel) {
+        return panel->isFloating() || m_window.dockWidgetArea(panel) != m_side;
+    });
+    Group shown = panels;
+    std::erase_if(shown, std::mem_fn(&QWidget::isHidden));
+
+    if (m_madeTabs || !fitsAsArranged(shown)) {
+        const std::vector<Group> groups = groupsThatFit(shown, availableHeight());
+        const auto exists = [&](const Group& group) {
+            return tabsWith(m_window, group.front()) == sorted(group);
+        };
+        if (!std::ranges::all_of(groups, exists))
+            arrange(panels, groups);
+        m_madeTabs = groups.size() < shown.size();
+    }
+    m_shownBefore.clear();
+    for (const QDockWidget* panel : shown)
+        m_shownBefore << panel->objectName();
+}
+
+int DockColumn::availableHeight() const
+{
+    // The sides are as tall as the view, which has no height of its own to ask for.
+    return m_window.centralWidget()->height();
+}
+
+bool DockColumn::fitsAsArranged(const Group& shown) const
+{
+    std::vector<Group> groups;
+    for (QDockWidget* panel : shown)
+        if (Group group = tabsWith(m_window, panel); group.front() == panel)
+            groups.push_back(std::move(group));
+    return heightOf(groups) <= availableHeight();
+}
+
+void DockColumn::arrange(const Group& all, const std::vector<Group>& groups)
+{
+    Group fronts;
+    for (const Group& group : groups)
+        fronts.push_back(frontOf(group));
+    // Docking a panel again takes it out of its tabs.
+    for (QDockWidget* panel : all)
+        m_window.addDockWidget(m_side, panel);
+    for (const Group& group : groups)
+        for (auto tab = group.begin() + 1; tab != group.end(); ++tab)
+            m_window.tabifyDockWidget(group.front(), *tab);
+    for (QDockWidget* front : fronts)
+        front->raise();
+}
+
+/// A panel that has just been opened comes to the front; otherwise one that is there stays.
+QDockWidget* DockColumn::frontOf(const Group& group) const
+{
+    return std::ranges::min(group, {}, [&](const QDockWidget* panel) {
+        const bool isBehindTabs = panel->x() < 0;
+        return std::pair(m_shownBefore.contains(panel->objectName()), isBehindTabs);
+    });
+}

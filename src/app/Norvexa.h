@@ -1,0 +1,95 @@
+#pragma once
+
+#include "formats/Save.h"
+#include "view/ViewHost.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class GLWidget;
+class PanelManager;
+class QSettings;
+class RecentFiles;
+
+namespace Ui {
+class MainWindow;
+}
+
+/// The main window.
+class Norvexa final : public QMainWindow, private ViewHost {
+    Q_OBJECT
+
+public:
+    Norvexa();
+    ~Norvexa() override;
+
+    GLWidget& view() const { return *m_view; }
+
+    /// Loads a model file, or the files that a ".hx" list names. A failure shows its message.
+    void loadFile(const QString& path);
+
+    /// A file that cannot be read changes nothing.
+    void loadSettings();
+    void saveSettings();
+    void offerLastFile();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // NorvexaActions.cpp
+    void assignStandardKeys();
+    void connectWindowActions();
+    void connectViewActions();
+
+    // NorvexaFiles.cpp
+    void openFile();
+    void refreshFile();
+    bool loadModelFile(const QString& path);
+    void loadModelList(const QString& path);
+    void alignToFirstModel();
+    void saveAs(SaveFormat format, const QString& filter);
+
+    QString startFolder() const override { return m_lastFolder; }
+    void openChosenFile(const QString& path) override;
+    void reportFailure(const QString& subject, errors status) override;
+    void reportFailedSave(const QString& path) override;
+    bool confirmReplacing(const QStringList& paths) override;
+
+    // NorvexaSettings.cpp
+    void restoreWindow(const QSettings& file);
+
+    // Norvexa.cpp
+    void closeFile();
+    void changeShowFullScreen();
+    void model_info();
+    void preferences();
+    void about();
+
+    ViewActions viewActions() const override;
+    QStatusBar& statusLine() const override { return *statusBar(); }
+    void updateInterface() override;
+    void updateActions() override;
+    void modelPrepared() override;
+    void faceModeChanged() override;
+    void materialsChanged() override;
+    void legendChanged() override;
+    void planeMoved() override;
+    bool isClipping() const override;
+    void applyPlaneCut() override;
+    void buildIsosurfaces() override;
+    void rebuildIsolines() override;
+    void showOpacityPanel(bool shown) override;
+    void showStereoPanel(bool shown) override;
+    void showPointPanel(const std::optional<_DREAL3>& point) override;
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    GLWidget* m_view = nullptr;
+    std::unique_ptr<PanelManager> m_panels;
+    std::unique_ptr<RecentFiles> m_recentFiles;
+    QString m_lastFile;
+    QString m_lastFolder;
+    QStringList m_listsBeingLoaded;
+};

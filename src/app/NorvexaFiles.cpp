@@ -1,0 +1,180 @@
+#include "app/Norvexa.h"
+
+#include "app/RecentFiles.h"
+#include "formats/Load.h"
+#include "view/Feedback.h"
+#include "view/GLWidget.h"
+#include "view/Navigation.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+constexpr const char* kOpenFilter =
+    "All models(*.off *.mesh *.dat *.tec *.vtk *.ply *.obj *.stl *.vrt *.cel *.surf *.hx *.raw);;"
+    "OFF(*.off);;Tecplot file(*.dat *.tec);;VTK(*.vtk);;MESH(*.mesh);;PLY(*.ply);;"
+    "Wavefront OBJ(*.obj);;STL(*.stl);;StarCD(*.vrt *.cel);;Amira(*.surf *.hx);;RAW(*.raw);;All(*)";
+
+bool isModelList(const QString& path)
+{
+    return path.endsWith(".hx", Qt::CaseInsensitive);
+}
+
+QString messageOf(errors status)
+{
+    switch (status) {
+    case errUnknown:
+        return Norvexa::tr("Unknown error open file.");
+    case errOpenFile:
+        return Norvexa::tr("Error opening file.");
+    case errFileType:
+        return Norvexa::tr("Error filetype.");
+    case errNoMemory:
+        return Norvexa::tr("Error: there is no memory.");
+    case errFacePoints:
+        return Norvexa::tr("Error: there are less than two points in the face.");
+    case errUnexpectedEnd:
+        return Norvexa::tr("Error: the file is unexpectedly ended.");
+    case errNoPoints:
+        return Norvexa::tr("Error: there is no points in file.");
+    case errPrimitiveType:
+        return Norvexa::tr("Error: cannot read this type of primitives.");
+    case errSaveBlocks:
+        return Norvexa::tr("Error: trying to save more than one block in OFF/MESH.");
+    default:
+        return {};
+    }
+}
+
+template <typename Work>
+errors withWaitCursor(Work work)
+{
+    const ScopedWaitCursor cursor;
+    return work();
+}
+
+} // namespace
+
+void Norvexa::loadFile(const QString& path)
+{
+    if (isModelList(path))
+        loadModelList(path);
+    else
+        loadModelFile(path);
+}
+
+void Norvexa::openFile()
+{
+    const ScopedStatus status(*statusBar(), tr("Opening file"));
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, tr("Open File"), m_lastFolder, kOpenFilter);
+    if (!paths.isEmpty() && isModelList(paths.front())) {
+        loadModelList(paths.front());
+        return;
+    }
+    for (const QString& path : paths)
+        openChosenFile(path);
+}
+
+void Norvexa::openChosenFile(const QString& path)
+{
+    m_lastFile = path;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    loadFile(path);
+}
+
+void Norvexa::refreshFile()
+{
+    const ModelClass& stale = m_view->activeModel();
+    if (!stale.isFromFile)
+        return;
+    const ScopedStatus status(*statusBar(), tr("Reopening file"));
+    if (!loadModelFile(stale.fileName))
+        return;
+    ModelListClass& models = m_view->modelList;
+    m_view->removeModel(models.indexOf(&stale));
+    models.setCurrent(models.count() - 1);
+}
+
+bool Norvexa::loadModelFile(const QString& path)
+{
+    const ScopedStatus status(*statusBar(), tr("Loading file..."));
+    if (!m_lastFile.isEmpty())
+        m_recentFiles->moveToFront(m_lastFile);
+    const errors result = withWaitCursor([&] { return m_view->loadModel(path); });
+    if (result != errNone) {
+        setWindowTitle(tr("Norvexa v1.1.0 local"));
+        reportFailure(path, result);
+        return false;
+    }
+    // The next run may start in another folder.
+    m_lastFile = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+void Norvexa::loadModelList(const QString& path)
+{
+    const QFileInfo list(path);
+    if (m_listsBeingLoaded.contains(list.canonicalFilePath()))
+        return;
+    QStringList names;
+    if (const errors result = readHxScript(path, names); result != errNone) {
+        reportFailure(path, result);
+        return;
+    }
+    alignToFirstModel();
+    m_lastFile = list.absoluteFilePath();
+    m_listsBeingLoaded << list.canonicalFilePath();
+    for (const QString& name : std::as_const(names))
+        loadFile(list.absolutePath() + "/" + name);
+    m_listsBeingLoaded.removeLast();
+    m_lastFile = list.absoluteFilePath();
+    alignToFirstModel();
+}
+
+void Norvexa::alignToFirstModel()
+{
+    m_view->modelList.setCurrent(1);
+    moveCenter(*m_view);
+    transformAll(*m_view);
+}
+
+void Norvexa::saveAs(SaveFormat format, const QString& filter)
+{
+    const ScopedStatus status(*statusBar(), tr("Saving file"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save file As..."), m_lastFolder, filter);
+    if (path.isEmpty())
+        return;
+    const ModelClass& model = m_view->activeModel();
+    const DrawSettings& settings = m_view->drawSettings;
+    // The dialog has asked about the name that was typed, and about no other.
+    QStringList unasked = filesAffectedBySave(model, format, path, settings);
+    unasked.removeAll(path);
+    if (!unasked.isEmpty() && !confirmReplacing(unasked))
+        return;
+    if (withWaitCursor([&] { return saveFile(model, format, path, settings); }) != errNone)
+        reportFailedSave(path);
+}
+
+void Norvexa::reportFailure(const QString& subject, errors status)
+{
+    showPlainMessage(subject + ": " + messageOf(status));
+}
+
+void Norvexa::reportFailedSave(const QString& path)
+{
+    showPlainMessage(path + ": " + tr("Error: saving the file failed."));
+}
+
+bool Norvexa::confirmReplacing(const QStringList& paths)
+{
+    QMessageBox box(QMessageBox::Question, tr("Saving file"),
+                    tr("Saving will replace or remove:\n%1\nDo you want to continue?")
+                        .arg(paths.join('\n')),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,75 @@
+#include "app/Norvexa.h"
+
+#include "app/RecentFiles.h"
+#include "app/SettingsFile.h"
+#include "ui_MainWindow.h"
+#include "view/Feedback.h"
+#include "view/GLWidget.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+
+void Norvexa::loadSettings()
+{
+    const ScopedStatus status(*statusBar(), tr("Load settings"));
+    const QSettings file(settingsPath(), QSettings::IniFormat);
+    if (file.status() != QSettings::NoError)
+        return;
+    m_lastFolder = file.value("Stats/LastFolder", QDir::currentPath()).toString();
+    m_lastFile = file.value("Stats/LastFile").toString();
+    m_recentFiles->setFiles(file.value("Stats/RecentFiles").toStringList());
+    restoreWindow(file);
+    m_view->drawSettings = readDrawSettings(file);
+    m_view->applySettings();
+}
+
+void Norvexa::restoreWindow(const QSettings& file)
+{
+    if (file.value("Window/Maximized", true).toBool()) {
+        showMaximized();
+    } else if (file.value("Window/FullScreen", false).toBool()) {
+        showFullScreen();
+    } else {
+        move(file.value("Window/PositionX", 50).toInt(), file.value("Window/PositionY", 50).toInt());
+        resize(file.value("Window/Width", 750).toInt(), file.value("Window/Height", 550).toInt());
+    }
+}
+
+void Norvexa::saveSettings()
+{
+    const ScopedStatus status(*statusBar(), tr("Saving settings"));
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    if (file.status() != QSettings::NoError)
+        return;
+    file.clear();
+    file.setValue("Version/BuildNum", "0 local");
+    // A window manager may call a full screen window maximised as well.
+    file.setValue("Window/Maximized", isMaximized() && !isFullScreen());
+    file.setValue("Window/FullScreen", isFullScreen());
+    file.setValue("Window/PositionX", x());
+    file.setValue("Window/PositionY", y());
+    file.setValue("Window/Width", width());
+    file.setValue("Window/Height", height());
+    file.setValue("Stats/LastFolder", m_lastFolder);
+    file.setValue("Stats/LastFile", m_lastFile);
+    file.setValue("Stats/RecentFiles", m_recentFiles->files());
+    file.setValue("View/Axes", m_ui->actionShowAxes->isChecked());
+    file.setValue("View/ViewTransparent", m_ui->actionViewTransparent->isChecked());
+    file.setValue("View/ShowIn3D", m_ui->actionShowIn3D->isChecked());
+    writeDrawSettings(file, m_view->drawSettings);
+}
+
+void Norvexa::offerLastFile()
+{
+    if (!QFileInfo::exists(m_lastFile))
+        return;
+    const QString path = m_lastFile;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    QMessageBox box(QMessageBox::Question, tr("Do you want reopen last file?"), path,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
+        loadFile(path);
+}

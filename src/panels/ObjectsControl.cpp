@@ -1,0 +1,258 @@
+#include "panels/ObjectsControl.h"
+
+#include "model/Join.h"
+#include "ui_ObjectsControl.h"
+#include "view/GLWidget.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+
+namespace {
+
+enum Column { NameColumn, VisibilityColumn, ColorColumn };
+
+QString swatchStyle(const QColor& color)
+{
+    return "QLabel { margin:1px;background:" + color.name() + ";border:#000000;}";
+}
+
+} // namespace
+
+ObjectsControl::ObjectsControl(QWidget* parent, GLWidget& view)
+    : ToolPanel(parent, view), m_ui(std::make_unique<Ui::ObjectsControl>())
+{
+    build(*m_ui);
+    setUpTree();
+    addCommands();
+    updateFields();
+    connect(&view.modelList, &ModelListClass::updateList, this, &ObjectsControl::listChanged);
+}
+
+ObjectsControl::~ObjectsControl() = default;
+
+void ObjectsControl::setUpTree()
+{
+    QTreeWidget* tree = m_ui->treeWidget_objects;
+    tree->clear();
+    tree->setHeaderLabels({"Name", "", ""});
+    tree->setExpandsOnDoubleClick(false);
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(22);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    for (const Column column : {VisibilityColumn, ColorColumn}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, 22);
+    }
+    connect(tree, &QTreeWidget::itemClicked, this, &ObjectsControl::itemClicked);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &ObjectsControl::itemDoubleClicked);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &ObjectsControl::publishSelection);
+}
+
+void ObjectsControl::addCommands()
+{
+    QTreeWidget* tree = m_ui->treeWidget_objects;
+    tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [&](const QString& text, void (ObjectsControl::*command)()) {
+        auto* action = new QAction(text, tree);
+        connect(action, &QAction::triggered, this, command);
+        tree->addAction(action);
+    };
+    add(tr("Set active"), &ObjectsControl::contextMenuSelectElement);
+    add(tr("Delete"), &ObjectsControl::contextMenuDeleteElement);
+    add(tr("Join models"), &ObjectsControl::contextMenuJoinSelected);
+    add(tr("Show/Hide"), &ObjectsControl::contextMenuShowhideElement);
+    add(tr("Change color"), &ObjectsControl::contextMenuChangeColorElement);
+    add(tr("Change name"), &ObjectsControl::contextMenuChangeNameElement);
+}
+
+void ObjectsControl::listChanged()
+{
+    m_ui->treeWidget_objects->clearSelection();
+    updateFields();
+    m_ui->treeWidget_objects->scrollToItem(m_rows.at(&model()));
+    host().updateInterface();
+    view().update();
+}
+
+void ObjectsControl::updateFields()
+{
+    dropRowsOfRemovedModels();
+    for (ModelClass* listed : view().modelList.models())
+        updateRow(*listed);
+    QTreeWidgetItem* active = m_rows.at(&model());
+    for (QTreeWidgetItem* above = active->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    active->setSelected(true);
+}
+
+void ObjectsControl::dropRowsOfRemovedModels()
+{
+    std::vector<std::unique_ptr<QTreeWidgetItem>> dropped;
+    std::erase_if(m_rows, [&](const auto& entry) {
+        const auto [owner, row] = entry;
+        if (view().modelList.indexOf(owner) >= 0)
+            return false;
+        // Taken out of its parent, a row is not deleted a second time along with it.
+        row->parent()->removeChild(row);
+        dropped.emplace_back(row);
+        return true;
+    });
+}
+
+void ObjectsControl::updateRow(ModelClass& listed)
+{
+    QTreeWidgetItem*& row = m_rows[&listed];
+    if (!row)
+        row = createRow(listed);
+    QFont rowFont = font();
+    rowFont.setBold(&listed == &model());
+    row->setFont(NameColumn, rowFont);
+    row->setText(NameColumn, listed.displayName());
+    row->setIcon(VisibilityColumn, QIcon(listed.isVisible() ? ":/show" : ":/hide"));
+    QWidget* swatch = m_ui->treeWidget_objects->itemWidget(row, ColorColumn);
+    swatch->setStyleSheet(swatchStyle(listed.color()));
+}
+
+QTreeWidgetItem* ObjectsControl::createRow(const ModelClass& listed)
+{
+    QTreeWidget* tree = m_ui->treeWidget_objects;
+    const ModelClass* parent = listed.parentModel();
+    auto* row = parent ? new QTreeWidgetItem(m_rows.at(parent)) : new QTreeWidgetItem(tree);
+    row->setExpanded(!parent);
+    auto* swatch = new QLabel;
+    swatch->setFixedSize(18, 18);
+    tree->setItemWidget(row, ColorColumn, swatch);
+    return row;
+}
+
+ModelClass* ObjectsControl::modelOf(const QTreeWidgetItem* row) const
+{
+    for (ModelClass* listed : view().modelList.models())
+        if (const auto entry = m_rows.find(listed); entry != m_rows.end() && entry->second == row)
+            return listed;
+    return nullptr;
+}
+
+std::vector<ModelClass*> ObjectsControl::selectedModels() const
+{
+    std::vector<ModelClass*> models;
+    const QList<QTreeWidgetItem*> rows = m_ui->treeWidget_objects->selectedItems();
+    for (const QTreeWidgetItem* row : rows)
+        if (ModelClass* selected = modelOf(row))
+            models.push_back(selected);
+    return models;
+}
+
+void ObjectsControl::publishSelection()
+{
+    const std::vector<ModelClass*> models = selectedModels();
+    view().modelList.setSelection({models.begin(), models.end()});
+}
+
+void ObjectsControl::itemClicked(QTreeWidgetItem* row, int column)
+{
+    if (column == VisibilityColumn)
+        contextMenuShowhideElement();
+    else if (ModelClass* clicked = modelOf(row); clicked && column == ColorColumn)
+        changeColor(*clicked);
+}
+
+void ObjectsControl::itemDoubleClicked(QTreeWidgetItem* row, int column)
+{
+    if (column == NameColumn)
+        activate(modelOf(row));
+}
+
+void ObjectsControl::activate(const ModelClass* chosen)
+{
+    view().modelList.setCurrentModel(chosen);
+}
+
+void ObjectsControl::switchVisibility(const std::vector<ModelClass*>& models)
+{
+    const ModelListClass& list = view().modelList;
+    for (ModelClass* switched : models) {
+        switched->switchVisible();
+        if (switched != &list.scene())
+            continue;
+        for (ModelClass* follower : list.models())
+            follower->setVisible(switched->isVisible());
+    }
+}
+
+void ObjectsControl::changeColor(ModelClass& colored)
+{
+    const QColor color = QColorDialog::getColor(colored.color(), this);
+    if (!color.isValid())
+        return;
+    colored.setColor(color.red(), color.green(), color.blue());
+    updateRow(colored);
+    view().update();
+}
+
+void ObjectsControl::contextMenuSelectElement()
+{
+    if (const std::vector<ModelClass*> models = selectedModels(); !models.empty())
+        activate(models.front());
+}
+
+void ObjectsControl::contextMenuDeleteElement()
+{
+    const std::vector<ModelClass*> models = selectedModels();
+    if (models.empty())
+        return;
+    ModelListClass& list = view().modelList;
+    int next = list.currentIndex();
+    for (const ModelClass* doomed : models) {
+        // It is the scene, or has gone with a model above it.
+        const int index = list.indexOf(doomed);
+        if (index <= 0)
+            continue;
+        next = index - 1 - doomed->countDescendants();
+        view().removeModel(index);
+    }
+    list.setCurrent(next);
+}
+
+void ObjectsControl::contextMenuJoinSelected()
+{
+    const std::vector<ModelClass*> models = selectedModels();
+    if (models.empty() || std::ranges::count(models, &view().modelList.scene()) > 0)
+        return;
+    DerivedModel joint = joinModels(models, view().drawSettings.join);
+    if (!joint.model) {
+        if (joint.status != errNoPoints)
+            host().reportFailure(GLWidget::tr("Joint model"), joint.status);
+        return;
+    }
+    switchVisibility(models);
+    joint.model->setName(GLWidget::tr("Joint model"));
+    view().placeNewModel(*joint.model);
+    view().addModel(std::move(joint.model), GLWidget::Centering::Center);
+}
+
+void ObjectsControl::contextMenuShowhideElement()
+{
+    switchVisibility(selectedModels());
+    updateFields();
+}
+
+void ObjectsControl::contextMenuChangeColorElement()
+{
+    changeColor(model());
+}
+
+void ObjectsControl::contextMenuChangeNameElement()
+{
+    const QString name = QInputDialog::getText(this, tr("Rename object"), tr("Enter new name"),
+                                               QLineEdit::Normal, model().displayName());
+    if (name.isEmpty())
+        return;
+    model().setName(name);
+    updateFields();
+    host().updateInterface();
+}

@@ -1,0 +1,144 @@
+#include "view/GLWidget.h"
+
+#include "base/OpenGL.h"
+#include "view/RasterText.h"
+#include "view/StatusText.h"
+
+#include <QOpenGLContext>
+#include <QStatusBar>
+
+namespace {
+
+/// Asking the widget for stereo where there is none would cost it the depth buffer and the samples.
+bool displayHasStereo()
+{
+    QSurfaceFormat wanted;
+    wanted.setStereo(true);
+    QOpenGLContext probe;
+    probe.setFormat(wanted);
+    return probe.create() && probe.format().stereo();
+}
+
+QGLFormat viewFormat()
+{
+    QGLFormat format(QGL::SampleBuffers);
+    format.setStereo(displayHasStereo());
+    return format;
+}
+
+DrawSettings withThicknessesScaled(DrawSettings settings, double factor)
+{
+    for (int* thickness :
+         {&settings.pointThickness, &settings.selPointThickness, &settings.lineThickness,
+          &settings.boundLineThickness, &settings.axisThickness, &settings.isoline_width})
+        *thickness = qRound(std::clamp(*thickness * factor, 1.0, 1000.0));
+    return settings;
+}
+
+void drawRulerDistance(const ModelClass& model, TextRenderer& renderer)
+{
+    const std::optional<_DREAL3> to = model.pointOf(model.currentPick());
+    const std::optional<_DREAL3> from = model.pointOf(model.prevPick());
+    if (!from || !to)
+        return;
+    const float distance = length(toFloat(*to) - toFloat(*from));
+    const Rgb& color = model.selectionColor.rgb;
+    glColor3f(color.r, color.g, color.b);
+    glLoadMatrixf(model.transform->M.data());
+    glDisable(GL_DEPTH_TEST);
+    renderer.renderText((*from + *to) * 0.5, "S = " + QString::number(distance, 'g', 5),
+                        QFont("Arial Black", 15, QFont::Normal));
+    glEnable(GL_DEPTH_TEST);
+}
+
+} // namespace
+
+GLWidget::GLWidget(QWidget* parent, ViewHost& host) : QGLWidget(viewFormat(), parent), m_host(host)
+{
+    setAcceptDrops(true);
+    rebuildColorScale();
+    connect(&modelList, &ModelListClass::_repaint, this, qOverload<>(&QWidget::update));
+    connect(&light, &Light::changedLights, this, qOverload<>(&QWidget::update));
+}
+
+GLWidget::~GLWidget()
+{
+    // The members give their display lists and textures back.
+    makeCurrent();
+}
+
+std::vector<ModelClass*> GLWidget::targetModels() const
+{
+    if (hasActiveModel())
+        return {&activeModel()};
+    return {modelList.models().begin() + 1, modelList.models().end()};
+}
+
+void GLWidget::applySettings()
+{
+    rebuildColorScale();
+    for (ModelClass* model : modelList.models()) {
+        model->applyColors(drawSettings.colors);
+        model->applySettings(drawSettings);
+        model->updateView();
+    }
+    m_host.rebuildIsolines();
+    m_host.legendChanged();
+}
+
+void GLWidget::rebuildColorScale()
+{
+    colorScale.build(drawSettings.isoline_V, drawSettings.grayScaleTexture);
+    m_colorScaleUploaded = false;
+    update();
+}
+
+void GLWidget::initializeGL()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_MULTISAMPLE);
+    Light::initLighting();
+}
+
+void GLWidget::paintGL()
+{
+    if (m_band) {
+        m_band->draw();
+        return;
+    }
+    drawScreenFrame();
+    if (hasModels())
+        m_host.statusLine().showMessage(statusText(activeModel()));
+}
+
+void GLWidget::drawScreenFrame()
+{
+    RasterText text(devicePixelRatioF());
+    glDrawBuffer(GL_BACK);
+    drawFrame({.pixels = pixelSize(),
+               .settings = withThicknessesScaled(drawSettings, devicePixelRatioF()),
+               .textRenderer = text,
+               .allowStereo = hasStereoBuffers()});
+}
+
+void GLWidget::drawFrame(const FrameTarget& target)
+{
+    if (!std::exchange(m_colorScaleUploaded, true))
+        colorScale.upload();
+    const Rgb background = colorFromName(target.settings.colors.background);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    applyProjection(modelList, viewVolume(modelList, target.pixels));
+    glLoadIdentity();
+    light.applyLights();
+    drawModels(modelList, {.colorScale = colorScale,
+                           .settings = target.settings,
+                           .textRenderer = &target.textRenderer,
+                           .showPlane = m_host.isClipping(),
+                           .withoutTexture = target.withoutTexture,
+                           .allowStereo = target.allowStereo});
+    drawRulerDistance(activeModel(), target.textRenderer);
+}
