@@ -31,9 +31,8 @@ void mergeTwo(std::vector<Group>& groups)
     std::vector<Group*> order;
     for (Group& group : groups)
         order.push_back(&group);
-    std::ranges::stable_sort(order, {}, [](const Group* group) {
-        return std::pair(group->size(), -tallest(*group));
-    });
+    std::ranges::stable_sort(
+        order, {}, [](const Group* group) { return std::pair(group->size(), -tallest(*group)); });
     const auto [upper, lower] = std::minmax(order[0], order[1]);
     upper->insert(upper->end(), lower->begin(), lower->end());
     groups.erase(groups.begin() + (lower - groups.data()));

@@ -36,15 +36,18 @@ bool showsFunction(const ModelClass& model)
 
 void enableViewCommands(const Ui::MainWindow& ui, const GLWidget& view)
 {
-    enable(view.hasModels(),
-           {ui.actionMoveCenter,       ui.actionRefresh,        ui.actionRemove,
-            ui.menuSaveAs->menuAction(), ui.actionSaveAsImage,  ui.actionPrint,
-            ui.actionViewPoint,        ui.actionViewSurfaceEdges, ui.actionViewFacesNormal,
-            ui.actionViewFacesSurface, ui.actionViewFacesHidden, ui.actionViewTransparent,
-            ui.actionShowAxes,         ui.actionStartPosition,  ui.actionViewBoundingBox,
-            ui.actionViewInnerEdges,   ui.actionRotateX,        ui.actionRotateY,
-            ui.actionRotateZ,          ui.actionRescale,        ui.actionSetPlaneXY,
-            ui.actionSetPlaneXZ,       ui.actionSetPlaneYZ});
+    enable(view.hasModels(), {ui.actionMoveCenter,      ui.actionRefresh,
+                              ui.actionRemove,          ui.menuSaveAs->menuAction(),
+                              ui.actionSaveAsImage,     ui.actionPrint,
+                              ui.actionViewPoint,       ui.actionViewSurfaceEdges,
+                              ui.actionViewFacesNormal, ui.actionViewFacesSurface,
+                              ui.actionViewFacesHidden, ui.actionViewTransparent,
+                              ui.actionShowAxes,        ui.actionStartPosition,
+                              ui.actionViewBoundingBox, ui.actionViewInnerEdges,
+                              ui.actionRotateX,         ui.actionRotateY,
+                              ui.actionRotateZ,         ui.actionRescale,
+                              ui.actionSetPlaneXY,      ui.actionSetPlaneXZ,
+                              ui.actionSetPlaneYZ});
     enable(view.hasModels() && view.hasStereoBuffers(), {ui.actionShowIn3D});
 }
 
@@ -53,8 +56,8 @@ void enableModelCommands(const Ui::MainWindow& ui, const GLWidget& view)
     const ModelClass& model = view.activeModel();
     enable(view.hasActiveModel(),
            {ui.actionSaveAsMESH, ui.actionSaveAsOFF, ui.actionSaveAsVTK, ui.actionSaveAsOBJ,
-            ui.actionSaveAsPLY, ui.actionSaveAsDAT, ui.actionSaveAsStarCD,
-            ui.actionSaveAsBinarySTL, ui.actionSaveAsTextSTL});
+            ui.actionSaveAsPLY, ui.actionSaveAsDAT, ui.actionSaveAsStarCD, ui.actionSaveAsBinarySTL,
+            ui.actionSaveAsTextSTL});
     enable(view.hasActiveModel(),
            {ui.actionModelInfo, ui.actionRuler, ui.actionViewCubeIntersect,
             ui.actionMassSelectCheck, ui.actionSplice, ui.actionFindBorderEdges,

@@ -76,8 +76,8 @@ void Norvexa::changeShowFullScreen()
 void Norvexa::model_info()
 {
     ModelClass& model = m_view->activeModel();
-    const QString report = m_view->hasActiveModel() ? modelReport(model)
-                                                    : GLWidget::tr("There is no selected model.");
+    const QString report =
+        m_view->hasActiveModel() ? modelReport(model) : GLWidget::tr("There is no selected model.");
     m_view->update();
     QMessageBox::about(this, GLWidget::tr("Model: %1").arg(model.displayName()), report);
 }

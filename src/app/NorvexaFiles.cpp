@@ -170,10 +170,10 @@ void Norvexa::reportFailedSave(const QString& path)
 
 bool Norvexa::confirmReplacing(const QStringList& paths)
 {
-    QMessageBox box(QMessageBox::Question, tr("Saving file"),
-                    tr("Saving will replace or remove:\n%1\nDo you want to continue?")
-                        .arg(paths.join('\n')),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(
+        QMessageBox::Question, tr("Saving file"),
+        tr("Saving will replace or remove:\n%1\nDo you want to continue?").arg(paths.join('\n')),
+        QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

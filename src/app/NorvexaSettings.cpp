@@ -31,7 +31,8 @@ void Norvexa::restoreWindow(const QSettings& file)
     } else if (file.value("Window/FullScreen", false).toBool()) {
         showFullScreen();
     } else {
-        move(file.value("Window/PositionX", 50).toInt(), file.value("Window/PositionY", 50).toInt());
+        move(file.value("Window/PositionX", 50).toInt(),
+             file.value("Window/PositionY", 50).toInt());
         resize(file.value("Window/Width", 750).toInt(), file.value("Window/Height", 550).toInt());
     }
 }

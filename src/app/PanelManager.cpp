@@ -29,9 +29,9 @@ Qt::DockWidgetArea homeOf(const ToolPanel* panel)
 } // namespace
 
 PanelManager::PanelManager(QMainWindow& window, QMenu& menu, GLWidget& view)
-    : m_window(window), m_menu(menu), m_view(view),
-      m_columns{DockColumn(window, Qt::LeftDockWidgetArea),
-                DockColumn(window, Qt::RightDockWidgetArea)}
+    : m_window(window), m_menu(menu),
+      m_view(view), m_columns{DockColumn(window, Qt::LeftDockWidgetArea),
+                              DockColumn(window, Qt::RightDockWidgetArea)}
 {
     m_fitTimer.setSingleShot(true);
     connect(&m_fitTimer, &QTimer::timeout, this, &PanelManager::fitColumns);

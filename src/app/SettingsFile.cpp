@@ -70,5 +70,6 @@ DrawSettings readDrawSettings(const QSettings& file)
 
 void writeDrawSettings(QSettings& file, const DrawSettings& settings)
 {
-    forEachSetting(settings, [&](const char* key, const auto& field) { file.setValue(key, field); });
+    forEachSetting(settings,
+                   [&](const char* key, const auto& field) { file.setValue(key, field); });
 }

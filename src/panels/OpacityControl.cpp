@@ -17,6 +17,9 @@ OpacityControl::~OpacityControl() = default;
 void OpacityControl::initFields()
 {
     showAlpha(modelAlpha());
+    if (model().isTransparent() &&
+        std::exchange(view().colorScale.alpha, modelAlpha()) != modelAlpha())
+        view().rebuildColorScale();
 }
 
 void OpacityControl::startTransparency()
@@ -35,6 +38,4 @@ void OpacityControl::showAlpha(int alpha)
 {
     const auto blockers = blockSignalsOf(m_ui->horizontalSlider);
     m_ui->horizontalSlider->setValue(alpha);
-    if (std::exchange(view().colorScale.alpha, alpha) != alpha)
-        view().rebuildColorScale();
 }

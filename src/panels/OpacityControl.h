@@ -16,7 +16,7 @@ public:
     OpacityControl(QWidget* parent, GLWidget& view);
     ~OpacityControl() override;
 
-    /// The colour scale, which all models share, takes the opacity of the active one.
+    /// The colour scale, which all models share, takes the opacity of a transparent one.
     void initFields() override;
     /// Makes an opaque model half transparent.
     void startTransparency();
