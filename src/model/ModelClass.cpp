@@ -76,9 +76,13 @@ int ModelClass::countDescendants() const
 float ModelClass::computeRadius() const
 {
     float largest = radius;
-    for (const auto& child : m_children)
-        largest = std::max(largest, child->computeRadius() * child->transform->scaleFactor +
-                                        child->transform->translationLength());
+    for (const auto& child : m_children) {
+        // A child that shares the transform lies in this model's own coordinates.
+        const TransformClass placement =
+            child->transform == transform ? TransformClass{} : *child->transform;
+        largest = std::max(largest, child->computeRadius() * placement.scaleFactor +
+                                        placement.translationLength());
+    }
     return largest;
 }
 

@@ -115,7 +115,8 @@ void FunctionControl::showAllCells()
 void FunctionControl::cutByRange(const ValueRange& range)
 {
     ModelClass& source = model();
-    cutMeshesByRange(source, range);
+    if (const errors status = cutMeshesByRange(source, range); status != errNone)
+        host().reportFailure(source.displayName(), status);
     if (source.grids.empty())
         return;
     DerivedModel cells = setCubesIntersection(source, range);

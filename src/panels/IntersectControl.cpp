@@ -106,8 +106,8 @@ void IntersectControl::ChangeView()
 
 void IntersectControl::cutMeshes(const PlaneCut& cut)
 {
-    cutMeshesByPlane(model(), cut);
-    model().viewFlags.planeCutState = PlaneCutState::Cut;
+    if (const errors status = cutMeshesByPlane(model(), cut); status != errNone)
+        host().reportFailure(model().displayName(), status);
     host().updateInterface();
 }
 
