@@ -59,11 +59,10 @@ struct Setting {
     bool is(std::string_view name) const { return equalsNoCase(key, name); }
     /// A key of one letter does not count at the start of a line.
     bool isShort(std::string_view name) const { return !startsLine && is(name); }
-    /// A word also ends where a quoted text follows it directly.
     std::string_view word() const
     {
         std::string_view rest = value;
-        return takeWord(rest, " \t,\"");
+        return takeWord(rest, " \t,=\"");
     }
 };
 
@@ -147,9 +146,11 @@ public:
             takeDescription(setting);
             if (m_isIdentified)
                 takeSize(setting);
-            if (setting.is("VARLOCATION"))
-                readVariableLocations(setting.value, cellCentred);
         }
+        const auto locations =
+            std::ranges::find_if(settings, [](const Setting& s) { return s.is("VARLOCATION"); });
+        if (locations != settings.end())
+            readVariableLocations(locations->value, cellCentred);
         m_hasFaces |= holdsKeyword(line, "FACES");
     }
 

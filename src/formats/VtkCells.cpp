@@ -47,6 +47,12 @@ CellKind kindOfType(int type, int pointCount)
     }
 }
 
+void logDroppedCell(std::ptrdiff_t number, int type)
+{
+    qCDebug(progressLog) << "Unknow element" << type;
+    qCDebug(progressLog) << "Unknow element in VTK! line:" << number << "elem" << type;
+}
+
 /// A voxel lists the corners of its two faces row by row, a hexahedron goes round them.
 void turnVoxelIntoHexahedron(int* corners)
 {
@@ -107,21 +113,25 @@ void append(std::vector<int> points, std::vector<int>& target)
 }
 
 /// Appends the points of each cell to the array of its kind, which ends up with `totals` cells.
+/// The commonest kind stays in `points`, so that most numbers are never held twice.
 void sortByKind(std::span<const std::uint8_t> kinds, std::vector<int> points,
                 const KindCounts& totals, KindTable<int>& table)
 {
-    // Cells of one kind, the usual case, need no copy.
-    if (!points.empty() && std::ranges::count(kinds, kinds.front()) == std::ssize(kinds)) {
-        append(std::move(points), table[kinds.front()]);
-        return;
-    }
-    auto cell = points.cbegin();
+    const auto commonest = std::ranges::max_element(totals) - totals.begin();
+    auto cell = points.begin();
+    auto keptEnd = points.begin();
     for (const std::uint8_t kind : kinds) {
         const int size = cellVertexCount(static_cast<CellKind>(kind));
-        table[kind].reserve(totals[kind] * size);
-        table[kind].insert(table[kind].end(), cell, cell + size);
+        if (kind == commonest) {
+            keptEnd = keptEnd == cell ? cell + size : std::copy(cell, cell + size, keptEnd);
+        } else {
+            table[kind].reserve(totals[kind] * size);
+            table[kind].insert(table[kind].end(), cell, cell + size);
+        }
         cell += size;
     }
+    points.erase(keptEnd, points.end());
+    append(std::move(points), table[commonest]);
 }
 
 } // namespace
@@ -195,7 +205,7 @@ void VtkCells::readCellTypes(Scanner& in)
         if (needed > listed)
             throw errPrimitiveType;
         if (kind == kDropped)
-            qCDebug(progressLog) << "Unknow element" << type;
+            logDroppedCell(&kind - m_cells.kinds.data(), type);
 
         if (target != source)
             std::copy(source, source + needed, target);

@@ -43,6 +43,8 @@ void describeCells(std::ostream& out, const GridClass& grid, const QStringList& 
 template <typename Block>
 void describeBlock(std::ostream& out, const Block& block, const ModelClass& model)
 {
+    if (out.tellp() > 0)
+        out << " / ";
     const char* separator = "";
     for (const auto& [x, y, z] : block.points)
         out << std::exchange(separator, ", ") << x << ' ' << y << ' ' << z;
@@ -63,11 +65,11 @@ std::string describe(const ModelClass& model)
     return out.str();
 }
 
-void expectRows(const std::vector<ReaderRow>& rows)
+void expectRows(const std::vector<ReaderRow>& rows, const DrawSettings& settings)
 {
     for (const ReaderRow& row : rows) {
         SCOPED_TRACE(row.what);
-        const auto [status, model] = loadFiles(row.files);
+        const auto [status, model] = loadFiles(row.files, settings);
         if (const errors* failure = std::get_if<errors>(&row.expected)) {
             EXPECT_EQ(status, *failure);
         } else {

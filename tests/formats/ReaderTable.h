@@ -13,7 +13,8 @@ struct ReaderRow {
 };
 
 /// For each block: "x y z, x y z", then "| kind: corners" with "@ materials" for each kind of a
-/// mesh or "| ni x nj x nk" for a grid, then "| name: values" for each function.
+/// mesh or "| ni x nj x nk" for a grid, then "| name: values" for each function. Blocks are
+/// separated by " / ".
 std::string describe(const ModelClass& model);
 
-void expectRows(const std::vector<ReaderRow>& rows);
+void expectRows(const std::vector<ReaderRow>& rows, const DrawSettings& settings = {});
