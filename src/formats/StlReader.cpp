@@ -11,6 +11,7 @@ namespace {
 constexpr int kCountOffset = 80;
 constexpr int kHeaderSize = 84;
 constexpr int kFacetSize = 50;
+constexpr int kShortestTextFacet = 86; ///< With its keywords in full and numbers of one digit.
 
 /// 0 for a header that is cut short.
 std::int64_t facetCount(const QByteArray& header)
@@ -68,6 +69,7 @@ void readSolid(Scanner& scanner, MeshClass& mesh)
 void loadTextSTL(Scanner& scanner, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
+    mesh->points.reserve(scanner.bytesLeft() / kShortestTextFacet * 3);
     scanner.readDataLine();
     mesh->name = toText(scanner.line()).split("solid", Qt::SkipEmptyParts).value(0);
     do {
