@@ -1,8 +1,10 @@
 #include "app/DockColumn.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QStyle>
+#include <QTabBar>
 
 namespace {
 
@@ -13,15 +15,18 @@ int tallest(const Group& group)
     return std::ranges::max(group, {}, &QWidget::minimumHeight)->minimumHeight();
 }
 
+int placeHeight(const Group& group)
+{
+    const int tabBar = QApplication::fontMetrics().height() + 14;
+    return tallest(group) + (group.size() > 1 ? tabBar : 0);
+}
+
 int heightOf(const std::vector<Group>& groups)
 {
-    int height = 0;
-    for (const Group& group : groups) {
-        const QWidget& window = *group.front()->parentWidget();
-        const int tabBar = group.size() > 1 ? window.fontMetrics().height() + 14 : 0;
-        const int separator = window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-        height += tallest(group) + tabBar + (height > 0 ? separator : 0);
-    }
+    const int separator = QApplication::style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+    int height = -separator;
+    for (const Group& group : groups)
+        height += placeHeight(group) + separator;
     return height;
 }
 
@@ -73,7 +78,7 @@ void DockColumn::fit(Group panels)
     Group shown = panels;
     std::erase_if(shown, std::mem_fn(&QWidget::isHidden));
 
-    if (m_madeTabs || !fitsAsArranged(shown)) {
+    if (m_madeTabs || heightOf(arrangedGroups(shown)) > availableHeight()) {
         const std::vector<Group> groups = groupsThatFit(shown, availableHeight());
         const auto exists = [&](const Group& group) {
             return tabsWith(m_window, group.front()) == sorted(group);
@@ -82,6 +87,7 @@ void DockColumn::fit(Group panels)
             arrange(panels, groups);
         m_madeTabs = groups.size() < shown.size();
     }
+    stackFromTop(shown);
     m_shownBefore.clear();
     for (const QDockWidget* panel : shown)
         m_shownBefore << panel->objectName();
@@ -93,13 +99,25 @@ int DockColumn::availableHeight() const
     return m_window.centralWidget()->height();
 }
 
-bool DockColumn::fitsAsArranged(const Group& shown) const
+std::vector<Group> DockColumn::arrangedGroups(const Group& shown) const
 {
     std::vector<Group> groups;
     for (QDockWidget* panel : shown)
         if (Group group = tabsWith(m_window, panel); group.front() == panel)
             groups.push_back(std::move(group));
-    return heightOf(groups) <= availableHeight();
+    return groups;
+}
+
+/// Qt lets a place keep the size that it once had, too small or too large for its panels.
+void DockColumn::stackFromTop(const Group& shown)
+{
+    QList<QDockWidget*> panels;
+    QList<int> heights;
+    for (const Group& group : arrangedGroups(shown)) {
+        panels << group.front();
+        heights << placeHeight(group);
+    }
+    m_window.resizeDocks(panels, heights, Qt::Vertical);
 }
 
 void DockColumn::arrange(const Group& all, const std::vector<Group>& groups)
@@ -115,6 +133,11 @@ void DockColumn::arrange(const Group& all, const std::vector<Group>& groups)
             m_window.tabifyDockWidget(group.front(), *tab);
     for (QDockWidget* front : fronts)
         front->raise();
+    // In the panels' small font more of each title fits on its tab.
+    const QList<QTabBar*> tabBars =
+        m_window.findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTabBar* tabBar : tabBars)
+        tabBar->setFont(all.front()->font());
 }
 
 /// A panel that has just been opened comes to the front; otherwise one that is there stays.

@@ -21,7 +21,8 @@ private:
     using Group = std::vector<QDockWidget*>;
 
     int availableHeight() const;
-    bool fitsAsArranged(const Group& shown) const;
+    std::vector<Group> arrangedGroups(const Group& shown) const;
+    void stackFromTop(const Group& shown);
     void arrange(const Group& all, const std::vector<Group>& groups);
     QDockWidget* frontOf(const Group& group) const;
 
