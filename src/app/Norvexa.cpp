@@ -1,5 +1,6 @@
 #include "app/Norvexa.h"
 
+#include "app/ConfigDialog.h"
 #include "app/InterfaceRefresh.h"
 #include "app/PanelManager.h"
 #include "app/RecentFiles.h"
@@ -82,7 +83,10 @@ void Norvexa::model_info()
     QMessageBox::about(this, GLWidget::tr("Model: %1").arg(model.displayName()), report);
 }
 
-void Norvexa::preferences() {}
+void Norvexa::preferences()
+{
+    ConfigDialog(*this).exec();
+}
 
 void Norvexa::about()
 {
