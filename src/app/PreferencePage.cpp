@@ -13,7 +13,9 @@
 
 namespace {
 
+// Rows stand close, so that the longest page fits a laptop's screen.
 constexpr int kRowSpacing = 3;
+constexpr QMargins kGroupMargins(9, 4, 9, 4);
 constexpr int kColorColumnWidth = 160;
 
 } // namespace
@@ -49,6 +51,7 @@ void PreferencePage::addGroup(const QString& title)
     auto* group = new QGroupBox(title);
     m_grid = new QGridLayout(group);
     m_grid->setVerticalSpacing(kRowSpacing);
+    m_grid->setContentsMargins(kGroupMargins);
     m_groups->insertWidget(m_groups->count() - 1, group);
 }
 
