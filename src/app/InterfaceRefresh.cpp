@@ -29,6 +29,11 @@ bool hasMaterials(const std::unique_ptr<MeshClass>& mesh)
     return mesh->cellMaterials.has_value();
 }
 
+bool startsWithMaterials(const ModelClass* model)
+{
+    return !model->meshes.empty() && hasMaterials(model->meshes.front());
+}
+
 bool showsFunction(const ModelClass& model)
 {
     return model.faceMode() == FaceMode::Function && model.hasFunctions();
@@ -69,8 +74,9 @@ void enableModelCommands(const Ui::MainWindow& ui, const GLWidget& view)
            {ui.actionGridToMesh, ui.actionViewContourEdges, ui.actionViewIsoIntersect});
     enable(!model.meshes.empty(), {ui.actionMassSelect});
     enable(model.hasFunctions(), {ui.actionViewFacesFunction});
-    enable(!model.meshes.empty() && hasMaterials(model.meshes.front()),
-           {ui.actionViewFacesMaterial, ui.actionFindBorderMaterialEdges});
+    enable(startsWithMaterials(&model), {ui.actionFindBorderMaterialEdges});
+    enable(std::ranges::any_of(view.targetModels(), startsWithMaterials),
+           {ui.actionViewFacesMaterial});
     enable(!std::ranges::all_of(model.meshes, hasMaterials), {ui.actionFMZCM});
     enable(model.hasSavedVisibility(), {ui.actionUndoVizArr});
     enable(model.hasSelectedCells(), {ui.actionEditSelectMaterial, ui.actionMassSelectClean});
@@ -100,11 +106,13 @@ void refreshCommands(const Ui::MainWindow& ui, const GLWidget& view)
     enableModelCommands(ui, view);
 
     const ModelClass& model = view.activeModel();
-    const bool isolinesPossible = showsFunction(model) && model.sliceIJK() == kNoPlanes;
+    // An isosurface has one colour all over.
+    const bool hasGradient = showsFunction(model) && !model.isIsosurface;
+    const bool isolinesPossible = hasGradient && model.sliceIJK() == kNoPlanes;
     ui.actionViewColorLines->setEnabled(isolinesPossible);
     ui.actionViewColorLines->setChecked(isolinesPossible && model.showIsolines());
-    ui.actionViewGradient->setEnabled(showsFunction(model));
-    ui.actionViewGradient->setChecked(showsFunction(model));
+    ui.actionViewGradient->setEnabled(hasGradient);
+    ui.actionViewGradient->setChecked(hasGradient);
     ui.actionViewCubeIntersect->setChecked(model.viewFlags.planeCutState == PlaneCutState::Cut);
     ui.actionMassSelect->setChecked(view.massSelectMode);
     ui.actionMassSelectCheck->setChecked(model.massSelect());

@@ -169,7 +169,6 @@ void Norvexa::buildIsosurfaces()
 {
     m_panels->ensure<IsoControl>().ChangeView();
     refreshFaceModes(*m_ui, *m_view);
-    updateActions();
 }
 
 void Norvexa::rebuildIsolines()

@@ -17,11 +17,12 @@ bool isSelected(const MeshClass& mesh, const CellRef& cell)
 
 } // namespace
 
-void ModelClass::rebuildFaces(std::span<const int> shownMaterials)
+void ModelClass::rebuildFaces(std::vector<int> shownMaterials)
 {
+    selectedMaterials = std::move(shownMaterials);
     shareOptions();
     for (const auto& mesh : meshes)
-        mesh->constructViewFaces(shownMaterials);
+        mesh->constructViewFaces(selectedMaterials);
     updateView();
 }
 

@@ -130,7 +130,7 @@ public:
     // Which cells are drawn. These update the view themselves.
 
     /// Chooses the faces of the meshes anew, of these materials or, if none is given, of all.
-    void rebuildFaces(std::span<const int> shownMaterials = {});
+    void rebuildFaces(std::vector<int> shownMaterials = {});
     bool hasSavedVisibility() const;
     void undoVisibility();
     void clearVisibility();
@@ -187,8 +187,8 @@ public:
     FunctionMode functionMode = FunctionMode::None;
     int currentFunction = 0;
 
-    std::vector<int> materials; ///< Ascending; see collectMaterials.
-    std::vector<int> selectedMaterials;
+    std::vector<int> materials;         ///< Ascending; see collectMaterials.
+    std::vector<int> selectedMaterials; ///< Those that are drawn; none stands for all.
     std::vector<int> shownZones;
 
     ViewFlags viewFlags{.faceMode = FaceMode::Normal};

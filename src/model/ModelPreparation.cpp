@@ -40,6 +40,7 @@ void ModelClass::prepareBlocks()
 {
     viewFlags.chosenIJK = kNoPlanes;
     viewFlags.chosenZone = kAllZones;
+    selectedMaterials.clear();
     m_gridLines = {edgeMode(), kNoPlanes};
     shareOptions();
 

@@ -98,6 +98,7 @@ void FunctionControl::apply()
         showAllCells();
     else
         cutByRange(correctedRange());
+    host().materialsChanged();
     host().updateActions();
     view().update();
 }

@@ -62,6 +62,8 @@ void IsoControl::ChangeView()
     }
     if (newest)
         view().modelList.setCurrentModel(view().hasActiveModel() ? newest : &model());
+    host().updateActions();
+    view().update();
     if (!newest || failure != errNoPoints)
         reportNoResult(failure, tr("Warning"), tr("There is no points"));
 }

@@ -64,7 +64,6 @@ void MaterialsControl::renumber()
         return;
     }
     model().clearSelection();
-    model().selectedMaterials.clear();
     model().replaceMaterial(oldMaterials, *material);
     host().modelPrepared();
     view().update();

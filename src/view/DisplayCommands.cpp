@@ -116,6 +116,7 @@ void changeViewInnerEdges(GLWidget& view)
 {
     toggle(view, &ViewFlags::viewInnerEdges);
     view.activeModel().rebuildFaces();
+    view.host().materialsChanged();
     view.host().updateActions();
 }
 
@@ -150,10 +151,8 @@ void changeBackgroundColor(GLWidget& view)
 void chooseMaterials(ModelClass& model, std::vector<int> materials)
 {
     model.clearSelection();
-    if (materials.empty() && model.selectedMaterials.empty())
-        return;
-    model.selectedMaterials = std::move(materials);
-    model.rebuildFaces(model.selectedMaterials);
+    if (materials != model.selectedMaterials)
+        model.rebuildFaces(std::move(materials));
 }
 
 void hideIsolines(ModelClass& model)

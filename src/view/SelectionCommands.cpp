@@ -5,7 +5,8 @@
 
 void massSelectClick(GLWidget& view, bool enabled)
 {
-    view.activeModel().ensureMaterials();
+    if (view.activeModel().materials.empty())
+        view.activeModel().ensureMaterials();
     view.massSelectMode = enabled;
     view.host().updateActions();
 }
@@ -36,7 +37,6 @@ void massSelectEditMaterialClick(GLWidget& view)
         model.replaceSelectedMaterial(picked, *material);
     else
         model.setSelectedMaterial(*material);
-    model.selectedMaterials.clear();
     view.host().modelPrepared();
     view.update();
 }

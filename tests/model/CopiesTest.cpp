@@ -40,10 +40,9 @@ TEST(Copies, AFullCloneShowsWhatItsSourceShows)
     source->setPlaneEdges(true);
     source->setSlice({1, -1, -1}, kAllZones);
     source->setShowIsolines(true);
-    source->selectedMaterials = {5};
     source->meshes[0]->setCellSelected({cellHexahedron, 1}, true);
     source->meshes[0]->constructSelectedTriangles();
-    source->rebuildFaces(source->selectedMaterials);
+    source->rebuildFaces({5});
     source->transform->moveX(3);
     source->isFromFile = true;
 
