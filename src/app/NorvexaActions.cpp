@@ -5,6 +5,7 @@
 #include "view/GLWidget.h"
 #include "view/ModelCommands.h"
 #include "view/Navigation.h"
+#include "view/Pictures.h"
 #include "view/SelectionCommands.h"
 
 namespace {
@@ -71,6 +72,9 @@ void Norvexa::connectViewActions()
                 command(*view);
         });
     };
+    on(ui.actionSaveAsImage, save2pic);
+    on(ui.actionPrint, printGLpreview);
+
     on(ui.actionLitePoint, with<applyDisplayPreset, DisplayPreset::Points>);
     on(ui.actionLiteEdges, with<applyDisplayPreset, DisplayPreset::Edges>);
     on(ui.actionLiteFaces, with<applyDisplayPreset, DisplayPreset::Faces>);

@@ -6,13 +6,9 @@
 #include <QApplication>
 #include <QSettings>
 
-#include <clocale>
-
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    // QApplication takes the user's locale, whose decimal comma would corrupt vector pictures.
-    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(kProgramVersion);
     const Translations translations(

@@ -2,6 +2,7 @@
 
 #include "base/ColorScaleTexture.h"
 #include "base/OpenGL.h"
+#include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 
 namespace {
@@ -70,6 +71,22 @@ void emitFaces(const BasicClass& block)
         if (!block.vertexColors.empty())
             emitColor(block.vertexColors[corner]);
     });
+}
+
+void emitColorBands(const BasicClass& block, const ColorScaleTexture& scale)
+{
+    std::size_t corner = 0;
+    const auto next = [&](int point) {
+        return ScaleVertex{toFloat(block.points[point]), block.funcCoords[corner++]};
+    };
+    glBegin(GL_TRIANGLES);
+    for (const auto& [a, b, c] : block.triangles) {
+        for (const ScaleVertex& vertex : colorBands({next(a), next(b), next(c)}, scale.size)) {
+            emitColor(scale.colorAt(vertex.coordinate));
+            emitVertex(vertex.position);
+        }
+    }
+    glEnd();
 }
 
 void emitFlatTriangles(std::span<const _DREAL3> points, std::span<const Triangle> triangles)
@@ -145,9 +162,7 @@ void drawFunctionFaces(const BasicClass& block, const DisplayLists& lists, const
 {
     if (style.withoutTexture) {
         glDisable(GL_LIGHTING); // As the texture replaces the lit colour.
-        emitTriangles(block, [&](std::size_t corner) {
-            emitColor(style.colorScale.colorAt(block.funcCoords[corner]));
-        });
+        emitColorBands(block, style.colorScale);
     } else {
         glEnable(GL_TEXTURE_1D);
         style.colorScale.bind();
@@ -165,6 +180,7 @@ void drawFaces(const BasicClass& block, const DisplayLists& lists, const BlockSt
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_SRC_COLOR);
     }
+    PenObserver::notify();
     setFaceMaterial(block);
     if (showsFunction(block))
         drawFunctionFaces(block, lists, style);

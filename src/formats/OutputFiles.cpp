@@ -63,3 +63,15 @@ errors writeFiles(const std::vector<OutputFile>& files)
         return currentError();
     }
 }
+
+errors writeBinaryFile(const QString& path, const std::function<void(QIODevice&)>& write)
+{
+    surviveFileSizeLimit();
+    return guarded("writeBinaryFile", [&] {
+        QSaveFile draft(path);
+        open(draft, true);
+        write(draft);
+        if (!draft.flush() || !draft.commit())
+            throw errUnknown;
+    });
+}

@@ -113,12 +113,17 @@ void GLWidget::paintGL()
         m_host.statusLine().showMessage(statusText(activeModel()));
 }
 
+DrawSettings GLWidget::screenSettings() const
+{
+    return withThicknessesScaled(drawSettings, devicePixelRatioF());
+}
+
 void GLWidget::drawScreenFrame()
 {
     RasterText text(devicePixelRatioF());
     glDrawBuffer(GL_BACK);
     drawFrame({.pixels = pixelSize(),
-               .settings = withThicknessesScaled(drawSettings, devicePixelRatioF()),
+               .settings = screenSettings(),
                .textRenderer = text,
                .allowStereo = hasStereoBuffers()});
 }

@@ -59,6 +59,9 @@ public:
     /// Call it after changing the fields of `colorScale`.
     void rebuildColorScale();
 
+    QSize pixelSize() const { return size() * devicePixelRatioF(); }
+    /// `drawSettings` with the thicknesses in the screen's pixels.
+    DrawSettings screenSettings() const;
     /// Draws the models into whatever target is bound. The context must be current.
     void drawFrame(const FrameTarget& target);
 
@@ -82,7 +85,6 @@ protected:
 private:
     ModelClass& listModel(std::unique_ptr<ModelClass> model, ModelClass* parent);
 
-    QSize pixelSize() const { return size() * devicePixelRatioF(); }
     QPoint toPixels(const QPoint& position) const { return position * devicePixelRatioF(); }
     void drawScreenFrame();
 

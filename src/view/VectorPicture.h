@@ -1,0 +1,9 @@
+#pragma once
+
+class GLWidget;
+class QIODevice;
+
+enum class VectorFormat { SVG, PDF, PS, EPS };
+
+/// Writes the frame on a page of the view's size, whatever the locale. Throws an `errors` value.
+void writeVectorPicture(GLWidget& view, VectorFormat format, QIODevice& file);
