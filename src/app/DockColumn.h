@@ -29,6 +29,5 @@ private:
     QMainWindow& m_window;
     Qt::DockWidgetArea m_side;
     bool m_madeTabs = false;
-    // By name, because a refresh replaces some panels with new ones.
-    QStringList m_shownBefore;
+    QStringList m_shownBefore; ///< By name, as a panel may be gone by the next time.
 };

@@ -39,6 +39,11 @@ bool showsFunction(const ModelClass& model)
     return model.faceMode() == FaceMode::Function && model.hasFunctions();
 }
 
+bool needsLegend(const GLWidget& view)
+{
+    return showsFunction(view.activeModel()) && !view.colorScale.white;
+}
+
 void enableViewCommands(const Ui::MainWindow& ui, const GLWidget& view)
 {
     enable(view.hasModels(), {ui.actionMoveCenter,      ui.actionRefresh,
@@ -154,18 +159,15 @@ void refreshPanels(PanelManager& panels, const GLWidget& view)
     const bool hasGrids = !model.grids.empty();
     panels.keepIf<NeighboursControl>(view.hasActiveModel());
     panels.showIf<MaterialsControl>(model.faceMode() == FaceMode::Material);
-    if (IntersectControl* intersection = panels.keepIf<IntersectControl>(view.hasActiveModel()))
-        intersection->show();
+    panels.openIf<IntersectControl>(view.hasActiveModel());
     panels.keepIf<PrimitivesControl>(!model.meshes.empty());
     panels.showIf<IsoControl>(hasGrids);
     if (!view.hasModels())
         panels.remove<IsoControl>();
     panels.showIf<IJKControl>(hasGrids);
     panels.showIf<OpacityControl>(model.isTransparent());
-    panels.remove<FunctionControl>();
-    panels.keepIf<FunctionControl>(model.hasFunctions());
-    panels.remove<GradientControl>();
-    refreshLegend(panels, view);
+    panels.openIf<FunctionControl>(model.hasFunctions());
+    panels.openIf<GradientControl>(needsLegend(view));
     panels.showIf<ColorSizeControl>(showsFunction(model));
     panels.showIf<ZonesControl>(model.blockCount() > 1);
     panels.refillAll();
@@ -174,18 +176,14 @@ void refreshPanels(PanelManager& panels, const GLWidget& view)
 void refreshFaceModePanels(PanelManager& panels, const GLWidget& view)
 {
     const ModelClass& model = view.activeModel();
-    if (auto* materials = panels.keepIf<MaterialsControl>(model.faceMode() == FaceMode::Material)) {
-        materials->initFields();
-        materials->show();
-    }
-    if (auto* colorSize = panels.keepIf<ColorSizeControl>(showsFunction(model)))
-        colorSize->show();
+    panels.openIf<MaterialsControl>(model.faceMode() == FaceMode::Material);
+    panels.refill<MaterialsControl>();
+    panels.openIf<ColorSizeControl>(showsFunction(model));
     refreshLegend(panels, view);
 }
 
 void refreshLegend(PanelManager& panels, const GLWidget& view)
 {
-    const bool wanted = showsFunction(view.activeModel()) && !view.colorScale.white;
-    if (GradientControl* legend = panels.keepIf<GradientControl>(wanted))
-        legend->update();
+    panels.keepIf<GradientControl>(needsLegend(view));
+    panels.refill<GradientControl>();
 }

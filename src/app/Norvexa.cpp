@@ -193,9 +193,8 @@ void Norvexa::showStereoPanel(bool shown)
 
 void Norvexa::showPointPanel(const std::optional<_DREAL3>& point)
 {
-    if (PointControl* panel = m_panels->keepIf<PointControl>(point.has_value())) {
+    if (PointControl* panel = m_panels->openIf<PointControl>(point.has_value())) {
         panel->setPoint(*point);
-        panel->show();
         panel->raise();
     }
 }

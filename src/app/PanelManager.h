@@ -49,6 +49,16 @@ public:
         return nullptr;
     }
 
+    /// Likewise, and shows it again if the user has closed it.
+    template <typename Panel>
+    Panel* openIf(bool wanted)
+    {
+        Panel* panel = keepIf<Panel>(wanted);
+        if (panel)
+            panel->show();
+        return panel;
+    }
+
     /// Creates and shows the panel, or hides it with all that the user has set in it.
     template <typename Panel>
     void showIf(bool wanted)

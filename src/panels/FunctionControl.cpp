@@ -34,6 +34,12 @@ FunctionControl::~FunctionControl() = default;
 
 void FunctionControl::initFields()
 {
+    m_ui->checkBox_all->setChecked(true);
+    listFunctions();
+}
+
+void FunctionControl::listFunctions()
+{
     const auto blockers = blockSignalsOf(m_ui->comboBox);
     m_ui->checkBox_inCells->setEnabled(!model().vertexFunctionNames.isEmpty() &&
                                        !model().cellFunctionNames.isEmpty());
@@ -55,7 +61,7 @@ void FunctionControl::ChangeFunc(bool inCells)
 {
     model().functionMode = inCells ? FunctionMode::Cell : FunctionMode::Vertex;
     ChangeView(0);
-    initFields();
+    listFunctions();
 }
 
 void FunctionControl::ChangeView(int function)

@@ -20,6 +20,7 @@ public:
     void initFields() override;
 
 private:
+    void listFunctions();
     void showWholeRange();
     void ChangeFunc(bool inCells);
     void ChangeView(int function);

@@ -16,6 +16,8 @@ public:
     GradientControl(QWidget* parent, GLWidget& view);
     ~GradientControl() override;
 
+    void initFields() override { update(); }
+
 protected:
     /// Paints the name of the function where the title would be.
     void paintEvent(QPaintEvent* event) override;
