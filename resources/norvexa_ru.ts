@@ -296,6 +296,10 @@
         <source>; Point: (%1;%2;%3); (Zone number=%4; Vertex number=%5)</source>
         <translation>; Точка: (%1;%2;%3); (зона № %4; вершина № %5)</translation>
     </message>
+    <message>
+        <source>Save image As...</source>
+        <translation>Сохранение изображения</translation>
+    </message>
 </context>
 <context>
     <name>GradientControl</name>
@@ -867,11 +871,11 @@
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменная</translation>
+        <translation>Функция</translation>
     </message>
     <message>
         <source>Variable0</source>
-        <translation>Переменная0</translation>
+        <translation>Функция0</translation>
     </message>
     <message>
         <source>Iso(</source>

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QSize kPageItemSize(80, 80);
+constexpr QSize kPageItemSize(100, 80); // Wide enough for the Russian titles.
 
 QListWidget* createPageList()
 {

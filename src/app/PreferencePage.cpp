@@ -129,6 +129,7 @@ void PreferencePage::addList(const QString& label, int DrawSettings::*field,
 void PreferencePage::addColor(const QString& label, QString DrawColors::*field)
 {
     auto* swatch = new ColorSwatch;
+    swatch->setAlignment(Qt::AlignCenter);
     auto* button = new QPushButton("...");
     connect(button, &QPushButton::clicked, swatch, &ColorSwatch::pickColor);
     addRow({new QLabel(label), swatch, button});
