@@ -102,12 +102,12 @@ void readTriangles(QFile& file, MeshClass& mesh)
 }
 
 /// A load line reads: [ load ${SCRIPTDIR}/name.surf ] setLabel ...
-void readLoadLines(Scanner& scanner, QStringList& names)
+void readLoadLines(Scanner& in, QStringList& names)
 {
     constexpr int kNameColumn = 20;
-    while (scanner.readDataLine()) {
-        if (containsNoCase(scanner.line(), "[ load $") && containsNoCase(scanner.line(), ".surf"))
-            names << toText(scanner.line()).mid(kNameColumn).section(" ] ", 0, 0);
+    while (in.readDataLine()) {
+        if (containsNoCase(in.line(), "[ load $") && containsNoCase(in.line(), ".surf"))
+            names << toText(in.line()).mid(kNameColumn).section(" ] ", 0, 0);
     }
     qCDebug(progressLog, "endOfFile");
 }
@@ -127,5 +127,5 @@ errors loadSURF(ModelClass& model, const QString& path)
 
 errors readHxScript(const QString& fileName, QStringList& names)
 {
-    return readTextFile(fileName, [&](Scanner& scanner) { readLoadLines(scanner, names); });
+    return readTextFile(fileName, [&](Scanner& in) { readLoadLines(in, names); });
 }

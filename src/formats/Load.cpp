@@ -45,7 +45,7 @@ constexpr std::array kFormats{
 
 const Format* findFormat(const QString& fileName)
 {
-    const auto found = std::find_if(kFormats.begin(), kFormats.end(), [&](const Format& format) {
+    const auto found = std::ranges::find_if(kFormats, [&](const Format& format) {
         return fileName.endsWith(QLatin1String(format.suffix), Qt::CaseInsensitive);
     });
     return found == kFormats.end() ? nullptr : &*found;

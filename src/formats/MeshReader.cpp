@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "formats/Companions.h"
 #include "formats/Readers.h"
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
@@ -21,18 +22,18 @@ constexpr Section kSections[] = {
 
 enum SolutionType { solutionPerCell = 1, solutionPerVertex = 2 };
 
-int readCount(Scanner& scanner)
+int readCount(Scanner& in)
 {
-    scanner.readDataLine();
-    return toInt(scanner.line());
+    in.readDataLine();
+    return toInt(in.line());
 }
 
 /// One to three coordinates and the reference; a lone number is both. Returns the reference.
-int readVertex(Scanner& scanner, MeshClass& mesh)
+int readVertex(Scanner& in, MeshClass& mesh)
 {
-    if (!scanner.readDataLine())
+    if (!in.readDataLine())
         throw errUnexpectedEnd;
-    const std::span<const std::string_view> tokens = scanner.tokens();
+    const std::span<const std::string_view> tokens = in.tokens();
     const int last = std::min(countOf(tokens), 4) - 1;
     _DREAL3& point = mesh.points.emplace_back();
     for (int axis = 0; axis < std::max(last, 1); ++axis)
@@ -41,21 +42,21 @@ int readVertex(Scanner& scanner, MeshClass& mesh)
 }
 
 /// The references become a function unless they are all the same.
-void readVertices(Scanner& scanner, MeshClass& mesh, ModelClass& model)
+void readVertices(Scanner& in, MeshClass& mesh, ModelClass& model)
 {
-    while (scanner.readDataLine() && !containsNoCase(scanner.line(), "Vertices")) {
+    while (in.readDataLine() && !containsNoCase(in.line(), "Vertices")) {
     }
-    const int count = readCount(scanner);
+    const int count = readCount(in);
     if (count < 1)
         throw errNoPoints;
     qCDebug(progressLog) << "CountOfVertices:" << count;
 
     std::vector<_DREAL> references;
-    references.reserve(scanner.plausibleCount(count, 1));
-    mesh.points.reserve(scanner.plausibleCount(count, 1));
+    references.reserve(in.plausibleCount(count, 1));
+    mesh.points.reserve(in.plausibleCount(count, 1));
     for (int vertex = 0; vertex < count; ++vertex)
-        references.push_back(readVertex(scanner, mesh));
-    if (std::count(references.begin(), references.end(), references.front()) < count) {
+        references.push_back(readVertex(in, mesh));
+    if (std::ranges::count(references, references.front()) < count) {
         mesh.addVertexFunction(std::move(references), true);
         model.vertexFunctionNames << QCoreApplication::translate("ModelClass", "Material");
     }
@@ -63,50 +64,49 @@ void readVertices(Scanner& scanner, MeshClass& mesh, ModelClass& model)
 
 CellKind sectionKind(std::string_view line)
 {
-    for (const Section& section : kSections) {
+    for (const Section& section : kSections)
         if (containsNoCase(line, section.keyword))
             return section.kind;
-    }
     throw errPrimitiveType;
 }
 
-void readCells(Scanner& scanner, CellKind kind, MeshClass& mesh)
+void readCells(Scanner& in, CellKind kind, MeshClass& mesh)
 {
-    const int count = checkedCount(readCount(scanner));
+    const int count = checkedCount(readCount(in));
     const int cornerCount = cellVertexCount(kind);
-    const std::size_t room = scanner.plausibleCount(count, cornerCount + 1);
+    const std::size_t room = in.plausibleCount(count, cornerCount + 1);
     std::vector<int>& corners = mesh.cells[kind];
     std::vector<int>& materials = (*mesh.cellMaterials)[kind];
     corners.reserve(room * cornerCount);
     materials.reserve(room);
     for (int cell = 0; cell < count; ++cell) {
-        scanner.readDataLine();
+        in.readDataLine();
         for (int corner = 0; corner < cornerCount; ++corner)
-            corners.push_back(pointIndexOf(scanner.nextInt()));
-        materials.push_back(scanner.nextInt());
+            corners.push_back(pointIndexOf(in.nextInt()));
+        materials.push_back(in.nextInt());
     }
 }
 
 /// Returns the kinds in the order of the file.
-std::vector<CellKind> readSections(Scanner& scanner, MeshClass& mesh)
+std::vector<CellKind> readSections(Scanner& in, MeshClass& mesh)
 {
     mesh.cellMaterials.emplace();
     std::vector<CellKind> kinds;
-    for (scanner.readDataLine(); !containsNoCase(scanner.line(), "End"); scanner.readDataLine()) {
-        const CellKind kind = sectionKind(scanner.line());
-        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+    for (in.readDataLine(); !containsNoCase(in.line(), "End"); in.readDataLine()) {
+        const CellKind kind = sectionKind(in.line());
+        if (std::ranges::find(kinds, kind) != kinds.end())
             throw errUnknown;
         kinds.push_back(kind);
-        readCells(scanner, kind, mesh);
+        readCells(in, kind, mesh);
     }
     return kinds;
 }
 
 /// Reads the fields of one entity after another. Returns [field][entity].
-std::vector<std::vector<_DREAL>> readFields(Scanner& scanner, int fieldCount, int entityCount,
+std::vector<std::vector<_DREAL>> readFields(Scanner& in, int fieldCount, int entityCount,
                                             SolutionType type)
 {
-    if (std::int64_t{fieldCount} * entityCount > scanner.maxTokensLeft())
+    if (std::int64_t{fieldCount} * entityCount > in.maxTokensLeft())
         throw errUnexpectedEnd;
     std::vector<std::vector<_DREAL>> fields(fieldCount);
     for (std::vector<_DREAL>& field : fields)
@@ -115,16 +115,16 @@ std::vector<std::vector<_DREAL>> readFields(Scanner& scanner, int fieldCount, in
         for (std::vector<_DREAL>& field : fields) {
             // The values of cells all stand on one line.
             if (type == solutionPerVertex)
-                scanner.seekDataToken();
-            field.push_back(scanner.nextReal());
+                in.seekDataToken();
+            field.push_back(in.nextReal());
         }
     }
     return fields;
 }
 
-void readVertexSolution(Scanner& scanner, int fieldCount, MeshClass& mesh, ModelClass& model)
+void readVertexSolution(Scanner& in, int fieldCount, MeshClass& mesh, ModelClass& model)
 {
-    auto fields = readFields(scanner, fieldCount, mesh.CountOfVertices(), solutionPerVertex);
+    auto fields = readFields(in, fieldCount, mesh.CountOfVertices(), solutionPerVertex);
     for (int field = 0; field < fieldCount; ++field) {
         mesh.addVertexFunction(std::move(fields[field]));
         model.vertexFunctionNames << QCoreApplication::translate("ModelClass", "Variable") +
@@ -132,13 +132,13 @@ void readVertexSolution(Scanner& scanner, int fieldCount, MeshClass& mesh, Model
     }
 }
 
-void readCellSolution(Scanner& scanner, int fieldCount, const std::vector<CellKind>& kinds,
+void readCellSolution(Scanner& in, int fieldCount, const std::vector<CellKind>& kinds,
                       MeshClass& mesh, ModelClass& model)
 {
     for (const CellKind kind : kinds) {
         if (mesh.cells[kind].empty())
             continue;
-        auto fields = readFields(scanner, fieldCount, mesh.cellCount(kind), solutionPerCell);
+        auto fields = readFields(in, fieldCount, mesh.cellCount(kind), solutionPerCell);
         mesh.cellFunctions.resize(fieldCount);
         for (int field = 0; field < fieldCount; ++field)
             mesh.cellFunctions[field][kind] = std::move(fields[field]);
@@ -147,32 +147,32 @@ void readCellSolution(Scanner& scanner, int fieldCount, const std::vector<CellKi
         model.cellFunctionNames << "Function" + QString::number(field);
 }
 
-void readSolution(Scanner& scanner, const std::vector<CellKind>& kinds, MeshClass& mesh,
+void readSolution(Scanner& in, const std::vector<CellKind>& kinds, MeshClass& mesh,
                   ModelClass& model)
 {
-    scanner.readDataLine();
-    scanner.nextToken();
-    const int fieldCount = scanner.nextInt();
-    const int entityCount = scanner.nextInt();
-    const int type = scanner.nextInt();
-    scanner.readDataLine();
+    in.readDataLine();
+    in.nextToken();
+    const int fieldCount = in.nextInt();
+    const int entityCount = in.nextInt();
+    const int type = in.nextInt();
+    in.readDataLine();
 
     std::int64_t cellCount = 0;
     for (const CellKind kind : kinds)
         cellCount += mesh.cellCount(kind);
     if (fieldCount >= 0 && type == solutionPerVertex && entityCount == mesh.CountOfVertices())
-        readVertexSolution(scanner, fieldCount, mesh, model);
+        readVertexSolution(in, fieldCount, mesh, model);
     else if (fieldCount >= 0 && type == solutionPerCell && entityCount == cellCount)
-        readCellSolution(scanner, fieldCount, kinds, mesh, model);
+        readCellSolution(in, fieldCount, kinds, mesh, model);
     else
         qCWarning(failureLog, "The .bb file does not fit its mesh and is ignored");
 }
 
-void readMESH(Scanner& scanner, const QString& solutionPath, ModelClass& model)
+void readMesh(Scanner& in, const QString& solutionPath, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
-    readVertices(scanner, *mesh, model);
-    const std::vector<CellKind> kinds = readSections(scanner, *mesh);
+    readVertices(in, *mesh, model);
+    const std::vector<CellKind> kinds = readSections(in, *mesh);
     const errors status = readTextFile(
         solutionPath, [&](Scanner& solution) { readSolution(solution, kinds, *mesh, model); },
         "Line number in .bb:");
@@ -186,6 +186,6 @@ void readMESH(Scanner& scanner, const QString& solutionPath, ModelClass& model)
 errors loadMESH(ModelClass& model, const QString& path)
 {
     return readTextFile(
-        path, [&](Scanner& scanner) { readMESH(scanner, companionPath(path, ".bb"), model); },
+        path, [&](Scanner& in) { readMesh(in, companionPath(path, ".bb"), model); },
         "Error line number:");
 }

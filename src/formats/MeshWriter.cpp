@@ -1,12 +1,13 @@
 #include "formats/CellPattern.h"
+#include "formats/Companions.h"
 #include "formats/FileNumbering.h"
 #include "formats/OutputFiles.h"
+#include "formats/WholeNumber.h"
 #include "formats/Writers.h"
 
-#include <QDir>
+#include <QFile>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -27,14 +28,6 @@ std::optional<int> referenceFunction(const ModelClass& model)
     return std::nullopt;
 }
 
-int toReference(double value)
-{
-    using Limits = std::numeric_limits<int>;
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
 void writeVertices(OutputBuffer& out, const ModelClass& model, bool saveColorAsMat)
 {
     const std::optional<int> function = referenceFunction(model);
@@ -46,7 +39,7 @@ void writeVertices(OutputBuffer& out, const ModelClass& model, bool saveColorAsM
                                      : function ? block->vertexFunctions[*function][point]
                                                 : 0;
             writeScientificPoint(out, block->points[point]);
-            out << ' ' << toReference(reference) << '\n';
+            out << ' ' << wholeNumber(reference).value_or(0) << '\n';
         }
     }
 }
@@ -168,15 +161,9 @@ void writeSolution(OutputBuffer& out, const ModelClass& model, const std::vector
                 out << ' ' << formatReal(block->vertexFunctions[function][point]);
 }
 
-/// Those that the reader would find, which takes the suffix in any letter case.
 QStringList oldSolutionFiles(const QString& fileName)
 {
-    const QFileInfo solution(outputName(fileName, ".bb"));
-    QStringList paths;
-    for (const QFileInfo& file : solution.dir().entryInfoList({"*.bb"}, QDir::Files | QDir::Hidden))
-        if (file.completeBaseName() == solution.completeBaseName())
-            paths << file.filePath();
-    return paths;
+    return existingCompanions(outputName(fileName, ".mesh"), ".bb");
 }
 
 errors removeFiles(const QStringList& paths)

@@ -5,25 +5,25 @@
 namespace {
 
 /// Texture and normal numbers may follow the point number of a corner, after slashes.
-void readCorners(Scanner& scanner, std::vector<int>& corners)
+void readCorners(Scanner& in, std::vector<int>& corners)
 {
     corners.clear();
-    while (scanner.hasToken()) {
-        const std::string_view corner = scanner.nextToken();
+    while (in.hasToken()) {
+        const std::string_view corner = in.nextToken();
         corners.push_back(pointIndexOf(toInt(corner.substr(0, corner.find('/')))));
     }
 }
 
-void readOBJ(Scanner& scanner, ModelClass& model)
+void readObj(Scanner& in, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
     std::vector<int> corners;
-    while (scanner.readDataLine()) {
-        const std::string_view keyword = scanner.nextToken();
+    while (in.readDataLine()) {
+        const std::string_view keyword = in.nextToken();
         if (keyword == "v") {
-            mesh->points.push_back(scanner.nextPoint());
+            mesh->points.push_back(in.nextPoint());
         } else if (keyword == "f") {
-            readCorners(scanner, corners);
+            readCorners(in, corners);
             mesh->addCell(checkedFaceKind(countOf(corners)), corners);
         }
     }
@@ -36,5 +36,5 @@ void readOBJ(Scanner& scanner, ModelClass& model)
 
 errors loadOBJ(ModelClass& model, const QString& path)
 {
-    return readTextFile(path, [&](Scanner& scanner) { readOBJ(scanner, model); });
+    return readTextFile(path, [&](Scanner& in) { readObj(in, model); });
 }

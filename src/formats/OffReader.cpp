@@ -1,88 +1,81 @@
 #include "formats/Readers.h"
 #include "formats/Scanner.h"
+#include "formats/WholeNumber.h"
 #include "model/ModelClass.h"
 
 #include <QCoreApplication>
-
-#include <limits>
 
 namespace {
 
 enum class Variant { OFF, COFF, NOFF };
 
-Variant readVariant(Scanner& scanner)
+Variant readVariant(Scanner& in)
 {
-    scanner.readNextLine();
-    if (equalsNoCase(scanner.line(), "OFF"))
+    in.readNextLine();
+    if (equalsNoCase(in.line(), "OFF"))
         return Variant::OFF;
-    if (equalsNoCase(scanner.line(), "COFF"))
+    if (equalsNoCase(in.line(), "COFF"))
         return Variant::COFF;
-    if (equalsNoCase(scanner.line(), "NOFF"))
+    if (equalsNoCase(in.line(), "NOFF"))
         return Variant::NOFF;
     throw errFileType;
 }
 
-int peekTokenCount(Scanner& scanner)
+int peekTokenCount(Scanner& in)
 {
-    if (!scanner.readNextLine())
+    if (!in.readNextLine())
         throw errUnexpectedEnd;
-    scanner.unreadLine();
-    return countOf(scanner.tokens());
+    in.unreadLine();
+    return countOf(in.tokens());
 }
 
 /// The first vertex line decides. Of a COFF vertex only the first extra value is kept.
-int countExtras(Scanner& scanner, Variant variant)
+int countExtras(Scanner& in, Variant variant)
 {
     if (variant == Variant::OFF)
         return 0;
-    const int extras = checkedCount(peekTokenCount(scanner) - 3);
+    const int extras = checkedCount(peekTokenCount(in) - 3);
     return variant == Variant::COFF ? 1 : extras;
 }
 
-void readVertices(Scanner& scanner, int count, MeshClass& mesh)
+void readVertices(Scanner& in, int count, MeshClass& mesh)
 {
-    const std::size_t room = scanner.plausibleCount(count, 3 + mesh.extrasPerVertex);
+    const std::size_t room = in.plausibleCount(count, 3 + mesh.extrasPerVertex);
     mesh.points.reserve(room);
     mesh.vertexExtras.reserve(room * mesh.extrasPerVertex);
     for (int vertex = 0; vertex < count; ++vertex) {
-        scanner.readNextLine();
-        mesh.points.push_back(scanner.nextPoint());
+        in.readNextLine();
+        mesh.points.push_back(in.nextPoint());
         for (int extra = 0; extra < mesh.extrasPerVertex; ++extra)
-            mesh.vertexExtras.push_back(static_cast<float>(scanner.nextReal()));
+            mesh.vertexExtras.push_back(static_cast<float>(in.nextReal()));
     }
 }
 
-/// A real is cut toward zero. One that no int can hold names no point.
-int toPointIndex(_DREAL value)
-{
-    return std::abs(value) < std::numeric_limits<int>::max() ? static_cast<int>(value) : -1;
-}
-
 /// The first face line decides.
-bool facesHaveMaterials(Scanner& scanner)
+bool facesHaveMaterials(Scanner& in)
 {
-    return peekTokenCount(scanner) - 1 > toInt(scanner.tokens().front());
+    return peekTokenCount(in) - 1 > toInt(in.tokens().front());
 }
 
-void readFace(Scanner& scanner, MeshClass& mesh)
+void readFace(Scanner& in, MeshClass& mesh)
 {
-    scanner.readNextLine();
-    const int pointCount = scanner.nextInt();
-    if (!scanner.hasToken())
+    in.readNextLine();
+    const int pointCount = in.nextInt();
+    if (!in.hasToken())
         throw errUnexpectedEnd;
     const CellKind kind = checkedFaceKind(pointCount);
     for (int corner = 0; corner < pointCount; ++corner)
-        mesh.cells[kind].push_back(toPointIndex(scanner.nextReal()));
+        mesh.cells[kind].push_back(wholeNumber(in.nextReal()).value_or(kNoPoint));
     if (mesh.cellMaterials)
-        (*mesh.cellMaterials)[kind].push_back(scanner.nextInt());
+        (*mesh.cellMaterials)[kind].push_back(in.nextInt());
 }
 
-void readFaces(Scanner& scanner, int count, MeshClass& mesh)
+void readFaces(Scanner& in, int count, MeshClass& mesh)
 {
-    if (checkedCount(count) > 0 && facesHaveMaterials(scanner))
+    if (checkedCount(count) > 0 && facesHaveMaterials(in))
         mesh.cellMaterials.emplace();
     for (int face = 0; face < count; ++face)
-        readFace(scanner, mesh);
+        readFace(in, mesh);
 }
 
 /// Takes the first three extra values for red, green and blue; one that is missing is 0.
@@ -103,19 +96,19 @@ std::vector<_DREAL> extrasAsFunction(const MeshClass& mesh, Variant variant)
     return values;
 }
 
-void readOFF(Scanner& scanner, ModelClass& model)
+void readOff(Scanner& in, ModelClass& model)
 {
-    const Variant variant = readVariant(scanner);
-    scanner.readNextLine();
-    const int vertexCount = scanner.nextInt();
-    const int faceCount = scanner.nextInt();
+    const Variant variant = readVariant(in);
+    in.readNextLine();
+    const int vertexCount = in.nextInt();
+    const int faceCount = in.nextInt();
     if (vertexCount < 1)
         throw errNoPoints;
 
     auto mesh = std::make_unique<MeshClass>();
-    mesh->extrasPerVertex = countExtras(scanner, variant);
-    readVertices(scanner, vertexCount, *mesh);
-    readFaces(scanner, faceCount, *mesh);
+    mesh->extrasPerVertex = countExtras(in, variant);
+    readVertices(in, vertexCount, *mesh);
+    readFaces(in, faceCount, *mesh);
     if (variant != Variant::OFF) {
         mesh->addVertexFunction(extrasAsFunction(*mesh, variant));
         model.vertexFunctionNames << QCoreApplication::translate("ModelClass", "Variable0");
@@ -127,5 +120,5 @@ void readOFF(Scanner& scanner, ModelClass& model)
 
 errors loadOFF(ModelClass& model, const QString& path)
 {
-    return readTextFile(path, [&](Scanner& scanner) { readOFF(scanner, model); });
+    return readTextFile(path, [&](Scanner& in) { readOff(in, model); });
 }

@@ -18,40 +18,35 @@ struct Counts {
     int faces = 0;
 };
 
-bool contains(std::string_view line, std::string_view text)
+void checkSignature(Scanner& in)
 {
-    return line.find(text) != std::string_view::npos;
-}
-
-void checkSignature(Scanner& scanner)
-{
-    scanner.readNextLine();
-    if (scanner.line() != "ply")
+    in.readNextLine();
+    if (in.line() != "ply")
         throw errFileType;
-    scanner.readNextLine();
-    if (!contains(scanner.line(), "format ascii"))
+    in.readNextLine();
+    if (!contains(in.line(), "format ascii"))
         throw errFileType;
 }
 
-Element readElement(Scanner& scanner)
+Element readElement(Scanner& in)
 {
     Element element;
-    element.name = scanner.nextToken();
-    element.count = scanner.nextInt();
+    element.name = in.nextToken();
+    element.count = in.nextInt();
     if (element.name == "vertex" && element.count < 1)
         throw errNoPoints;
     return element;
 }
 
-std::vector<Element> readElements(Scanner& scanner)
+std::vector<Element> readElements(Scanner& in)
 {
     std::vector<Element> elements;
-    while (scanner.readNextLine() && !contains(scanner.line(), "end_header")) {
-        const std::string_view keyword = scanner.nextToken();
+    while (in.readNextLine() && !contains(in.line(), "end_header")) {
+        const std::string_view keyword = in.nextToken();
         if (keyword == "element")
-            elements.push_back(readElement(scanner));
+            elements.push_back(readElement(in));
         else if (keyword == "property" && !elements.empty())
-            elements.back().properties.emplace_back(scanner.tokens().back());
+            elements.back().properties.emplace_back(in.tokens().back());
     }
     return elements;
 }
@@ -60,9 +55,8 @@ std::vector<Element> readElements(Scanner& scanner)
 void checkPosition(const Element& element, std::string_view property, std::ptrdiff_t position)
 {
     const auto& names = element.properties;
-    const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-        return equalsNoCase(name, property);
-    });
+    const auto found = std::ranges::find_if(
+        names, [&](const std::string& name) { return equalsNoCase(name, property); });
     if (found != names.end() && found - names.begin() != position)
         throw errFileType;
 }
@@ -92,34 +86,34 @@ Counts checkLayout(const std::vector<Element>& elements)
     return counts;
 }
 
-void readFace(Scanner& scanner, MeshClass& mesh)
+void readFace(Scanner& in, MeshClass& mesh)
 {
-    scanner.readNextLine();
-    const int pointCount = scanner.nextInt();
-    if (pointCount == 1 && !scanner.hasToken())
+    in.readNextLine();
+    const int pointCount = in.nextInt();
+    if (pointCount == 1 && !in.hasToken())
         throw errUnexpectedEnd;
     if (pointCount == 0 || pointCount == 1)
         return;
     std::vector<int>& corners = mesh.cells[checkedFaceKind(pointCount)];
     for (int corner = 0; corner < pointCount; ++corner)
-        corners.push_back(scanner.nextInt());
+        corners.push_back(in.nextInt());
 }
 
-void readPLY(Scanner& scanner, ModelClass& model)
+void readPly(Scanner& in, ModelClass& model)
 {
-    checkSignature(scanner);
-    const Counts counts = checkLayout(readElements(scanner));
+    checkSignature(in);
+    const Counts counts = checkLayout(readElements(in));
     if (counts.vertices == 0)
         throw errNoPoints;
 
     auto mesh = std::make_unique<MeshClass>();
-    mesh->points.reserve(scanner.plausibleCount(counts.vertices, 3));
+    mesh->points.reserve(in.plausibleCount(counts.vertices, 3));
     for (int vertex = 0; vertex < counts.vertices; ++vertex) {
-        scanner.readNextLine();
-        mesh->points.push_back(scanner.nextPoint());
+        in.readNextLine();
+        mesh->points.push_back(in.nextPoint());
     }
     for (int face = 0; face < counts.faces; ++face)
-        readFace(scanner, *mesh);
+        readFace(in, *mesh);
     appendMesh(model, std::move(mesh));
 }
 
@@ -127,5 +121,5 @@ void readPLY(Scanner& scanner, ModelClass& model)
 
 errors loadPLY(ModelClass& model, const QString& path)
 {
-    return readTextFile(path, [&](Scanner& scanner) { readPLY(scanner, model); });
+    return readTextFile(path, [&](Scanner& in) { readPly(in, model); });
 }

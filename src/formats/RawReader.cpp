@@ -1,6 +1,8 @@
 #include "base/Log.h"
 #include "formats/BinaryRecords.h"
+#include "formats/Companions.h"
 #include "formats/Readers.h"
+#include "formats/RegularLattice.h"
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
 
@@ -14,34 +16,33 @@ struct Header {
 
 /// The three numbers after the key. One that is missing is 0.
 template <typename T>
-Vec3<T> readTriple(Scanner& scanner, T (*convert)(std::string_view))
+Vec3<T> readTriple(Scanner& in, T (*convert)(std::string_view))
 {
-    return {convert(scanner.nextToken()), convert(scanner.nextToken()),
-            convert(scanner.nextToken())};
+    return {convert(in.nextToken()), convert(in.nextToken()), convert(in.nextToken())};
 }
 
-void readHeaderLine(Scanner& scanner, Header& header)
+void readHeaderLine(Scanner& in, Header& header)
 {
-    const std::string_view key = scanner.nextToken();
+    const std::string_view key = in.nextToken();
     if (key.starts_with("N"))
-        header.voxels = readTriple(scanner, toInt);
+        header.voxels = readTriple(in, toInt);
     else if (key.starts_with("P"))
-        header.origin = toFloat(readTriple(scanner, toReal));
+        header.origin = toFloat(readTriple(in, toReal));
     else if (key.starts_with("Vx"))
-        header.step.x = toFloat(readTriple(scanner, toReal)).x;
+        header.step.x = toFloat(readTriple(in, toReal)).x;
     else if (key.starts_with("Vy"))
-        header.step.y = toFloat(readTriple(scanner, toReal)).y;
+        header.step.y = toFloat(readTriple(in, toReal)).y;
     else if (key.starts_with("Vz"))
-        header.step.z = toFloat(readTriple(scanner, toReal)).z;
+        header.step.z = toFloat(readTriple(in, toReal)).z;
 }
 
 Header readHeader(const QString& path)
 {
     Header header;
-    Scanner scanner(path);
-    while (scanner.readDataLine()) {
-        if (containsNoCase(scanner.line(), "[]="))
-            readHeaderLine(scanner, header);
+    Scanner in(path);
+    while (in.readDataLine()) {
+        if (contains(in.line(), "[]="))
+            readHeaderLine(in, header);
     }
     if (header.voxels.x < 1 || header.voxels.y < 1 || header.voxels.z < 1)
         throw errUnknown;
@@ -74,18 +75,10 @@ std::vector<_DREAL> readVoxels(QFile& file, const Int3& voxels)
 
 void placePoints(GridClass& grid, const Header& header)
 {
-    const auto& [voxels, origin, step] = header;
-    grid.points.reserve(checkedCount(voxels.x + 1.0, voxels.y + 1.0, voxels.z + 1.0));
-    grid.ni = voxels.x + 1;
-    grid.nj = voxels.y + 1;
-    grid.nk = voxels.z + 1;
-    for (int k = 0; k < grid.nk; ++k) {
-        for (int j = 0; j < grid.nj; ++j) {
-            for (int i = 0; i < grid.ni; ++i)
-                grid.points.push_back(
-                    toDouble(Float3{i * step.x, j * step.y, k * step.z} + origin));
-        }
-    }
+    grid.ni = checkedCount(header.voxels.x + 1.0);
+    grid.nj = checkedCount(header.voxels.y + 1.0);
+    grid.nk = checkedCount(header.voxels.z + 1.0);
+    fillRegularLattice(grid, header.origin, header.step);
 }
 
 QString summaryOf(const std::vector<_DREAL>& values)

@@ -4,21 +4,18 @@
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <optional>
 
 errors readTextFile(const QString& path, const std::function<void(Scanner&)>& read,
                     const char* label)
 {
-    std::optional<Scanner> scanner;
+    std::optional<Scanner> in;
     try {
-        read(scanner.emplace(path));
+        read(in.emplace(path));
         return errNone;
     } catch (...) {
-        if (scanner)
-            qCWarning(failureLog) << label << scanner->lineNumber();
+        if (in)
+            qCWarning(failureLog) << label << in->lineNumber();
         return currentError();
     }
 }
@@ -35,23 +32,6 @@ errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& re
         qCWarning(failureLog, "Error number: not defined");
         return currentError();
     }
-}
-
-QString companionPath(const QString& path, const QString& ending)
-{
-    const QFileInfo file(path);
-    const QString folder = path.chopped(file.fileName().size());
-    const QString base = file.completeBaseName();
-    const QString exact = folder + base + ending;
-    if (QFileInfo::exists(exact))
-        return exact;
-
-    for (const QString& name : file.dir().entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (name.startsWith(base) &&
-            name.midRef(base.size()).compare(ending, Qt::CaseInsensitive) == 0)
-            return folder + name;
-    }
-    return exact;
 }
 
 void appendMesh(ModelClass& model, std::unique_ptr<MeshClass> mesh)

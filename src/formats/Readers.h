@@ -39,14 +39,13 @@ errors readTextFile(const QString& path, const std::function<void(Scanner&)>& re
 /// Likewise for a file that has no lines.
 errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& read);
 
-/// The path with `ending` in place of its last suffix and dot: ".bb", "_data.dat". When no such
-/// file exists but one does whose ending differs in letter case only, the path of that one.
-QString companionPath(const QString& path, const QString& ending);
+/// Stands for a number that no point can have, so that `prepareData` refuses the block.
+constexpr int kNoPoint = -1;
 
-/// The index of a point that a file counts from 1. Negative for a number that no point has.
+/// The index of a point that a file counts from 1.
 constexpr int pointIndexOf(int number)
 {
-    return number > 0 ? number - 1 : -1;
+    return number > 0 ? number - 1 : kNoPoint;
 }
 
 /// The segment or polygon of that many points. Throws when there is no such kind.

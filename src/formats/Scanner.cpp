@@ -64,9 +64,14 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+bool contains(std::string_view text, std::string_view word)
+{
+    return text.find(word) != kNowhere;
+}
+
 bool equalsNoCase(std::string_view text, std::string_view word)
 {
-    return std::equal(text.begin(), text.end(), word.begin(), word.end(), sameLetter);
+    return std::ranges::equal(text, word, sameLetter);
 }
 
 bool containsNoCase(std::string_view text, std::string_view word)
@@ -204,13 +209,13 @@ void Scanner::setLine(std::string_view line)
 bool Scanner::readPhysicalLine()
 {
     std::size_t length = m_unread.find('\n');
-    while (length == std::string_view::npos && refill())
+    while (length == kNowhere && refill())
         length = m_unread.find('\n');
 
     setLine(trimmed(m_unread.substr(0, length)));
     if (m_unread.empty())
         return false;
-    m_unread.remove_prefix(length == std::string_view::npos ? m_unread.size() : length + 1);
+    m_unread.remove_prefix(length == kNowhere ? m_unread.size() : length + 1);
     ++m_lineNumber;
     return true;
 }

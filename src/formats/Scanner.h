@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+constexpr std::size_t kNowhere = std::string_view::npos;
+
 /// 0 unless the whole token is a decimal integer that an int can hold. A "+" may lead.
 int toInt(std::string_view token);
 /// 0 unless the whole token is a real with "." for its point. A "+" may lead.
@@ -18,6 +20,7 @@ _DREAL toReal(std::string_view token);
 QString toText(std::string_view utf8);
 
 std::string_view trimmed(std::string_view text);
+bool contains(std::string_view text, std::string_view word);
 // These two fold the ASCII letters only.
 bool equalsNoCase(std::string_view text, std::string_view word);
 bool containsNoCase(std::string_view text, std::string_view word);

@@ -1,3 +1,4 @@
+#include "formats/Companions.h"
 #include "formats/Readers.h"
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
@@ -18,7 +19,7 @@ constexpr int kCellTailFields = 3;
 void splitGluedNumbers(std::string_view token, std::vector<std::string_view>& fields)
 {
     const auto secondPoint = [&] { return token.find('.', token.find('.') + 1); };
-    for (std::size_t point = secondPoint(); point != token.npos; point = secondPoint()) {
+    for (std::size_t point = secondPoint(); point != kNowhere; point = secondPoint()) {
         const std::size_t start = point > 1 && token[point - 2] == '-' ? point - 2 : point - 1;
         if (start == 0)
             break;
@@ -36,11 +37,11 @@ _DREAL3 toVertex(std::span<const std::string_view> fields)
     return {toReal(fields[1]), toReal(fields[2]), toReal(fields[3])};
 }
 
-void readVertices(Scanner& scanner, MeshClass& mesh)
+void readVertices(Scanner& in, MeshClass& mesh)
 {
     std::vector<std::string_view> repaired;
-    while (scanner.readNextLine()) {
-        std::span<const std::string_view> fields = scanner.tokens();
+    while (in.readNextLine()) {
+        std::span<const std::string_view> fields = in.tokens();
         if (fields.size() < kVertexFields) {
             repaired.clear();
             for (const std::string_view token : fields)
@@ -53,22 +54,21 @@ void readVertices(Scanner& scanner, MeshClass& mesh)
         throw errNoPoints;
 }
 
-void requireTokens(Scanner& scanner, int count)
+void requireTokens(Scanner& in, int count)
 {
-    for (int token = 0; token < count; ++token) {
-        if (scanner.nextToken().empty())
+    for (int token = 0; token < count; ++token)
+        if (in.nextToken().empty())
             throw errUnexpectedEnd;
-    }
 }
 
-void readCells(Scanner& scanner, MeshClass& mesh)
+void readCells(Scanner& in, MeshClass& mesh)
 {
-    while (scanner.readNextLine()) {
-        scanner.nextToken();
+    while (in.readNextLine()) {
+        in.nextToken();
         for (int corner = 0; corner < kCorners; ++corner)
-            mesh.cells[cellHexahedron].push_back(pointIndexOf(scanner.nextInt()));
-        if (scanner.line().ends_with(kCellTail))
-            requireTokens(scanner, kCellTailFields);
+            mesh.cells[cellHexahedron].push_back(pointIndexOf(in.nextInt()));
+        if (in.line().ends_with(kCellTail))
+            requireTokens(in, kCellTailFields);
     }
 }
 
@@ -77,7 +77,7 @@ void readCells(Scanner& scanner, MeshClass& mesh)
 double lengthGainedByTurn(const MeshClass& mesh, std::span<const int> cell)
 {
     const auto isMissing = [&](int point) { return point < 0 || point >= mesh.CountOfVertices(); };
-    if (std::any_of(cell.begin(), cell.end(), isMissing))
+    if (std::ranges::any_of(cell, isMissing))
         return 0;
     double gain = 0;
     for (int corner = 0; corner < 4; ++corner) {
@@ -113,12 +113,12 @@ QString fileOfPair(const QString& path, const QString& suffix)
 errors loadStarCD(ModelClass& model, const QString& path)
 {
     auto mesh = std::make_unique<MeshClass>();
-    const errors status = readTextFile(fileOfPair(path, ".vrt"),
-                                       [&](Scanner& scanner) { readVertices(scanner, *mesh); });
+    const errors status =
+        readTextFile(fileOfPair(path, ".vrt"), [&](Scanner& in) { readVertices(in, *mesh); });
     if (status != errNone)
         return status;
-    return readTextFile(fileOfPair(path, ".cel"), [&](Scanner& scanner) {
-        readCells(scanner, *mesh);
+    return readTextFile(fileOfPair(path, ".cel"), [&](Scanner& in) {
+        readCells(in, *mesh);
         untwistCells(*mesh);
         appendMesh(model, std::move(mesh));
     });

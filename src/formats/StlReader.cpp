@@ -42,39 +42,39 @@ void appendFacets(ModelClass& model, std::unique_ptr<MeshClass> mesh)
     model.meshes.push_back(std::move(mesh));
 }
 
-bool endsSolid(const Scanner& scanner)
+bool endsSolid(const Scanner& in)
 {
-    return containsNoCase(scanner.line(), "endsolid");
+    return containsNoCase(in.line(), "endsolid");
 }
 
 /// Reads the six lines after "facet". They count by position: their keywords are not looked at.
-void readFacet(Scanner& scanner, MeshClass& mesh)
+void readFacet(Scanner& in, MeshClass& mesh)
 {
-    scanner.readDataLine();
+    in.readDataLine();
     for (int corner = 0; corner < 3; ++corner) {
-        scanner.readDataLine();
-        scanner.nextToken();
-        mesh.points.push_back(scanner.nextPoint());
+        in.readDataLine();
+        in.nextToken();
+        mesh.points.push_back(in.nextPoint());
     }
-    scanner.readDataLine();
-    scanner.readDataLine();
+    in.readDataLine();
+    in.readDataLine();
 }
 
-void readSolid(Scanner& scanner, MeshClass& mesh)
+void readSolid(Scanner& in, MeshClass& mesh)
 {
-    while (!endsSolid(scanner) && scanner.readDataLine() && !endsSolid(scanner))
-        readFacet(scanner, mesh);
+    while (!endsSolid(in) && in.readDataLine() && !endsSolid(in))
+        readFacet(in, mesh);
 }
 
-void loadTextSTL(Scanner& scanner, ModelClass& model)
+void loadTextSTL(Scanner& in, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
-    mesh->points.reserve(scanner.bytesLeft() / kShortestTextFacet * 3);
-    scanner.readDataLine();
-    mesh->name = toText(scanner.line()).split("solid", Qt::SkipEmptyParts).value(0);
+    mesh->points.reserve(in.bytesLeft() / kShortestTextFacet * 3);
+    in.readDataLine();
+    mesh->name = toText(in.line()).split("solid", Qt::SkipEmptyParts).value(0);
     do {
-        readSolid(scanner, *mesh);
-    } while (scanner.readDataLine() && equalsNoCase(scanner.line().substr(0, 5), "solid"));
+        readSolid(in, *mesh);
+    } while (in.readDataLine() && equalsNoCase(in.line().substr(0, 5), "solid"));
     appendFacets(model, std::move(mesh));
 }
 
@@ -103,6 +103,6 @@ errors loadSTL(ModelClass& model, const QString& path)
     if (!probe.open(QIODevice::ReadOnly))
         return errOpenFile;
     if (isText(probe.read(kHeaderSize), probe.size()))
-        return readTextFile(path, [&](Scanner& scanner) { loadTextSTL(scanner, model); });
+        return readTextFile(path, [&](Scanner& in) { loadTextSTL(in, model); });
     return readBinaryFile(path, [&](QFile& file) { loadBinarySTL(file, model); });
 }

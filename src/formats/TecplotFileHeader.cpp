@@ -6,15 +6,12 @@
 
 namespace {
 
-constexpr auto kNowhere = std::string_view::npos;
-
 std::size_t findKeyword(std::string_view line, std::string_view keyword)
 {
     const std::string bare = withoutQuotedText(line);
-    for (std::size_t at = 0; at < bare.size(); ++at) {
+    for (std::size_t at = 0; at < bare.size(); ++at)
         if (equalsNoCase(std::string_view(bare).substr(at, keyword.size()), keyword))
             return at;
-    }
     return kNowhere;
 }
 

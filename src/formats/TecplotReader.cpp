@@ -1,3 +1,4 @@
+#include "formats/Companions.h"
 #include "formats/Readers.h"
 #include "formats/Scanner.h"
 #include "formats/TecplotFileHeader.h"

@@ -1,5 +1,6 @@
 #include "formats/TecplotZoneData.h"
 
+#include "formats/Readers.h"
 #include "formats/Scanner.h"
 
 #include <algorithm>
@@ -46,10 +47,9 @@ std::vector<_DREAL> readBlockValues(Scanner& in, int count)
 _DREAL3 readCoordinates(Scanner& in, const TecplotVariables& variables)
 {
     _DREAL3 point;
-    for (int axis = 0; axis < variables.coordinateCount; ++axis) {
+    for (int axis = 0; axis < variables.coordinateCount; ++axis)
         if (axis < variables.count() || in.hasToken())
             point[axis] = in.nextReal();
-    }
     return point;
 }
 
@@ -69,10 +69,9 @@ void readPointLines(Scanner& in, int count, const TecplotVariables& variables, B
 void readBlockCoordinates(Scanner& in, int count, int coordinateCount, GridClass& grid)
 {
     grid.points.resize(count);
-    for (int axis = 0; axis < coordinateCount; ++axis) {
+    for (int axis = 0; axis < coordinateCount; ++axis)
         for (_DREAL3& point : grid.points)
             point[axis] = nextBlockValue(in);
-    }
 }
 
 std::vector<int> readElementLines(Scanner& in, int count, int cornerCount)
@@ -83,7 +82,7 @@ std::vector<int> readElementLines(Scanner& in, int count, int cornerCount)
     for (int i = 0; i < count; ++i) {
         startLine(in);
         for (int corner = 0; corner < cornerCount; ++corner)
-            corners.push_back(std::max(in.nextInt(), 0) - 1);
+            corners.push_back(pointIndexOf(in.nextInt()));
     }
     return corners;
 }

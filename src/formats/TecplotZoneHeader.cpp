@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr auto kNowhere = std::string_view::npos;
 constexpr std::string_view kSeparators = " \t,";
 
 bool isLetter(char c)
@@ -207,10 +206,9 @@ private:
             return &m_header.nodeCount;
         if (setting.is("ELEMENTS") || setting.isShort("E"))
             return &m_header.elementCount;
-        for (int axis = 0; axis < 3; ++axis) {
+        for (int axis = 0; axis < 3; ++axis)
             if (setting.is(std::string_view("IJK").substr(axis, 1)))
                 return &m_header.dimensions[axis];
-        }
         return nullptr;
     }
 

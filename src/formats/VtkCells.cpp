@@ -2,23 +2,12 @@
 
 #include "base/Log.h"
 #include "formats/Scanner.h"
+#include "formats/VtkCellType.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-enum VtkType {
-    vtkLine = 3,
-    vtkTriangle = 5,
-    vtkPolygon = 7,
-    vtkQuad = 9,
-    vtkTetrahedron = 10,
-    vtkVoxel = 11,
-    vtkHexahedron = 12,
-    vtkWedge = 13,
-    vtkPyramid = 14,
-};
 
 constexpr CellKind kDropped = {};
 

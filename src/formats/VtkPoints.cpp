@@ -1,6 +1,6 @@
 #include "formats/VtkPoints.h"
 
-#include "blocks/GridClass.h"
+#include "formats/RegularLattice.h"
 #include "formats/Scanner.h"
 
 #include <algorithm>
@@ -17,10 +17,9 @@ std::string_view seekKeyword(Scanner& in, std::initializer_list<std::string_view
 {
     while (in.readDataLine()) {
         const std::string_view first = in.nextToken();
-        for (const std::string_view keyword : keywords) {
+        for (const std::string_view keyword : keywords)
             if (equalsNoCase(first, keyword))
                 return keyword;
-        }
     }
     throw errNoPoints;
 }
@@ -61,7 +60,8 @@ double latticeSize(const GridClass& grid)
 }
 
 /// A system that overcommits grants memory that it does not have, and kills the program that
-/// fills it. Half of the memory is left for the functions and the data to draw.
+/// fills it. Half of the memory is left for the functions and the data to draw. Qt does not tell
+/// how much there is.
 void requireMemory([[maybe_unused]] double bytes)
 {
 #ifdef Q_OS_UNIX
@@ -99,20 +99,6 @@ void skipLeadingField(Scanner& in)
     in.unreadLine();
 }
 
-void computePoints(GridClass& grid, const Lattice& lattice)
-{
-    const int count = checkedCount(latticeSize(grid));
-    requireMemory(1.0 * count * sizeof(_DREAL3));
-    grid.points.reserve(count);
-    const _DREAL3& step = lattice.spacing;
-    for (int k = 0; k < grid.nk; ++k) {
-        for (int j = 0; j < grid.nj; ++j) {
-            for (int i = 0; i < grid.ni; ++i)
-                grid.points.push_back(lattice.origin + _DREAL3{step.x * i, step.y * j, step.z * k});
-        }
-    }
-}
-
 } // namespace
 
 std::vector<_DREAL3> readVtkMeshPoints(Scanner& in)
@@ -139,5 +125,6 @@ void readVtkStructuredPoints(Scanner& in, GridClass& grid)
         in.readDataLine();
     while (readLatticeLine(in, grid, lattice));
     in.unreadLine();
-    computePoints(grid, lattice);
+    requireMemory(latticeSize(grid) * sizeof(_DREAL3));
+    fillRegularLattice(grid, lattice.origin, lattice.spacing);
 }

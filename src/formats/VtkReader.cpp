@@ -4,11 +4,10 @@
 #include "formats/VtkAttributes.h"
 #include "formats/VtkCells.h"
 #include "formats/VtkPoints.h"
+#include "formats/WholeNumber.h"
 #include "model/ModelClass.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -93,18 +92,11 @@ void addVertexFunctions(std::vector<VtkArray> arrays, BasicClass& block, ModelCl
     }
 }
 
-/// Cut towards zero. Like any number that an int cannot hold, a value beyond that type gives 0.
-int toMaterial(_DREAL value)
-{
-    const _DREAL whole = std::trunc(value);
-    using Limits = std::numeric_limits<int>;
-    return whole >= Limits::min() && whole <= Limits::max() ? static_cast<int>(whole) : 0;
-}
-
 std::vector<int> toMaterials(std::vector<_DREAL> values)
 {
     std::vector<int> materials(values.size());
-    std::ranges::transform(values, materials.begin(), toMaterial);
+    std::ranges::transform(values, materials.begin(),
+                           [](_DREAL value) { return wholeNumber(value).value_or(0); });
     return materials;
 }
 

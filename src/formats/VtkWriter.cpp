@@ -1,6 +1,7 @@
 #include "formats/CellPattern.h"
 #include "formats/FileNumbering.h"
 #include "formats/OutputFiles.h"
+#include "formats/VtkCellType.h"
 #include "formats/Writers.h"
 
 #include <QRegularExpression>
@@ -9,25 +10,25 @@ namespace {
 
 constexpr int kCellValuesPerLine = 10;
 
-int cellType(CellKind kind)
+VtkCellType cellType(CellKind kind)
 {
     switch (kind) {
     case cellSegment:
-        return 3;
+        return vtkLine;
     case cellTriangle:
-        return 5;
+        return vtkTriangle;
     case cellQuad:
-        return 9;
+        return vtkQuad;
     case cellTetrahedron:
-        return 10;
+        return vtkTetrahedron;
     case cellHexahedron:
-        return 12;
+        return vtkHexahedron;
     case cellPrism:
-        return 13;
+        return vtkWedge;
     case cellPyramid:
-        return 14;
+        return vtkPyramid;
     default:
-        return 7;
+        return vtkPolygon;
     }
 }
 
@@ -80,7 +81,7 @@ void writeCellTypes(OutputBuffer& out, const ModelClass& model)
     out << "CELL_TYPES " << totalCells(model) << '\n';
     for (const CellRun& run : cellRuns(model))
         for (std::int64_t cell = 0; cell < run.count; ++cell)
-            out << cellType(run.kind) << '\n';
+            out << int{cellType(run.kind)} << '\n';
 }
 
 /// A blank would end the name, and readers would give up on all the data.

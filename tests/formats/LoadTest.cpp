@@ -1,4 +1,4 @@
-#include "formats/Readers.h"
+#include "formats/Companions.h"
 #include "support/TempFiles.h"
 
 #include <QDir>

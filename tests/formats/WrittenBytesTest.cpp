@@ -172,7 +172,7 @@ TEST(WrittenBytes, MeshReferences)
     } cases[] = {
         {-2.9F, false, "a.mesh", "5", "3 1 1 2\n" + scientific(" 4")},
         {-2.9F, true, "a.mesh", "-2", "3 2 1 2\n" + scientific(" 4 5")},
-        {1e20F, true, "a.OFF", "2147483647", ""},
+        {1e20F, true, "a.OFF", "0", ""},
         {std::numeric_limits<float>::quiet_NaN(), true, "a.off", "0", ""},
     };
     for (const auto& [color, saveColorAsMat, source, reference, solution] : cases) {
