@@ -1,0 +1,109 @@
+#include "walk/Inputs.h"
+
+#include "app/support/Input.h"
+#include "walk/Journal.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+QString randomNumber(Dice& dice)
+{
+    if (dice.oneIn(4))
+        return dice.oneOf({"", "nan", "inf", "-inf", "1e308", "-1e308", "3e38", "1e-320", "-7",
+                           "2147483648", "0,5", "x"});
+    return dice.oneOf({"0", "0", "1", "1", "2", "3", "-1", "0.5", "-0.25", "12"});
+}
+
+/// Several numbers make a vector or a list.
+QString randomText(Dice& dice)
+{
+    QStringList numbers;
+    for (int count = dice.oneOf({1, 1, 1, 2, 3, 3, 3}); count > 0; --count)
+        numbers << randomNumber(dice);
+    return numbers.join(';');
+}
+
+void type(QWidget& field, const QString& text, Dice& dice)
+{
+    const bool confirmed = !dice.oneIn(4);
+    note({"  type", '"' + text + '"', confirmed ? "and Return" : ""});
+    typeInto(field, text, confirmed ? Qt::Key_Return : Qt::Key_End);
+}
+
+void pressOneOf(QWidget& input, std::initializer_list<Qt::Key> keys, Dice& dice)
+{
+    const Qt::Key key = dice.oneOf(keys);
+    note({"  press", QKeySequence(key).toString()});
+    QTest::keyClick(&input, key);
+}
+
+void clickRow(QListWidget& list, Dice& dice)
+{
+    if (list.count() == 0)
+        return;
+    const QListWidgetItem* row = list.item(dice.below(list.count()));
+    note({"  click row", row->text()});
+    list.scrollToItem(row);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, randomModifiers(dice),
+                      list.visualItemRect(row).center());
+}
+
+void use(QWidget& input, Dice& dice)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(&input))
+        button->click();
+    else if (auto* list = qobject_cast<QListWidget*>(&input))
+        clickRow(*list, dice);
+    else if (auto* tabs = qobject_cast<QTabBar*>(&input))
+        tabs->setCurrentIndex(dice.below(tabs->count()));
+    else if (qobject_cast<QLineEdit*>(&input))
+        type(input, randomText(dice), dice);
+    else if (!qobject_cast<QAbstractSpinBox*>(&input))
+        pressOneOf(input, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End},
+                   dice);
+    else if (dice.oneIn(2))
+        type(input, randomNumber(dice), dice);
+    else
+        pressOneOf(input, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp}, dice);
+}
+
+template <typename... Classes>
+bool isOneOf(const QWidget* widget)
+{
+    return (qobject_cast<const Classes*>(widget) || ...);
+}
+
+bool isUsableInput(const QWidget* widget)
+{
+    return widget->isVisible() && widget->isEnabled() &&
+           !isOneOf<QAbstractSpinBox>(widget->parentWidget()) &&
+           isOneOf<QAbstractButton, QAbstractSpinBox, QComboBox, QLineEdit, QListWidget, QSlider,
+                   QTabBar>(widget);
+}
+
+} // namespace
+
+void useRandomInput(QWidget& form, Dice& dice)
+{
+    std::vector<QWidget*> inputs;
+    std::ranges::copy_if(form.findChildren<QWidget*>(), std::back_inserter(inputs), isUsableInput);
+    if (inputs.empty())
+        return;
+    QWidget& input = *dice.oneOf(inputs);
+    note({"  use", input.metaObject()->className(), input.objectName()});
+    input.setFocus();
+    use(input, dice);
+}
+
+Qt::KeyboardModifiers randomModifiers(Dice& dice)
+{
+    return dice.oneOf({Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier});
+}
