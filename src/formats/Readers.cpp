@@ -29,8 +29,10 @@ errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& re
         read(file);
         return errNone;
     } catch (...) {
-        qCWarning(failureLog, "Error number: not defined");
-        return currentError();
+        const errors status = currentError();
+        if (status != errOpenFile)
+            qCWarning(failureLog, "Error number: not defined");
+        return status;
     }
 }
 

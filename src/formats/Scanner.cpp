@@ -74,10 +74,15 @@ bool equalsNoCase(std::string_view text, std::string_view word)
     return std::ranges::equal(text, word, sameLetter);
 }
 
+std::size_t findNoCase(std::string_view text, std::string_view word)
+{
+    const auto found = std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetter);
+    return found == text.end() ? kNowhere : found - text.begin();
+}
+
 bool containsNoCase(std::string_view text, std::string_view word)
 {
-    return std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetter) !=
-           text.end();
+    return findNoCase(text, word) != kNowhere;
 }
 
 Scanner::Scanner(const QString& path) : m_file(path)

@@ -21,8 +21,9 @@ QString toText(std::string_view utf8);
 
 std::string_view trimmed(std::string_view text);
 bool contains(std::string_view text, std::string_view word);
-// These two fold the ASCII letters only.
+// These three fold the ASCII letters only.
 bool equalsNoCase(std::string_view text, std::string_view word);
+std::size_t findNoCase(std::string_view text, std::string_view word);
 bool containsNoCase(std::string_view text, std::string_view word);
 
 /// Reads a text file line by line and each line token by token, whatever the locale.

@@ -1,19 +1,11 @@
 #include "formats/TecplotFileHeader.h"
 
 #include "formats/Scanner.h"
+#include "formats/TecplotLine.h"
 
 #include <algorithm>
 
 namespace {
-
-std::size_t findKeyword(std::string_view line, std::string_view keyword)
-{
-    const std::string bare = withoutQuotedText(line);
-    for (std::size_t at = 0; at < bare.size(); ++at)
-        if (equalsNoCase(std::string_view(bare).substr(at, keyword.size()), keyword))
-            return at;
-    return kNowhere;
-}
 
 /// The title that begins the text, with its double quotes if it has them.
 std::string_view leadingTitle(std::string_view text)
@@ -84,30 +76,6 @@ bool isFileHeaderLine(std::string_view line)
 }
 
 } // namespace
-
-std::string withoutQuotedText(std::string_view line)
-{
-    std::string bare(line);
-    bool isQuoted = false;
-    for (char& c : bare) {
-        if (c == '"')
-            isQuoted = !isQuoted;
-        else if (isQuoted)
-            c = ' ';
-    }
-    return bare;
-}
-
-bool holdsKeyword(std::string_view line, std::string_view keyword)
-{
-    return containsNoCase(withoutQuotedText(line), keyword);
-}
-
-std::string_view quotedText(std::string_view text)
-{
-    text.remove_prefix(1);
-    return text.substr(0, text.find('"'));
-}
 
 TecplotFileHeader readTecplotFileHeader(Scanner& in)
 {

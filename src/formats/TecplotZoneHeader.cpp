@@ -1,116 +1,12 @@
 #include "formats/TecplotZoneHeader.h"
 
+#include "base/Log.h"
 #include "formats/Scanner.h"
-#include "formats/TecplotFileHeader.h"
+#include "formats/TecplotLine.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
-
-constexpr std::string_view kSeparators = " \t,";
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool holdsDigit(std::string_view text)
-{
-    return text.find_first_of("0123456789") != kNowhere;
-}
-
-/// Removes the first word from the text. Empty when there is none.
-std::string_view takeWord(std::string_view& text, std::string_view separators)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(separators), text.size()));
-    const std::string_view word = text.substr(0, text.find_first_of(separators));
-    text.remove_prefix(word.size());
-    return word;
-}
-
-std::string_view firstWord(std::string_view text)
-{
-    return takeWord(text, kSeparators);
-}
-
-bool isDataLine(std::string_view line)
-{
-    const std::string_view word = firstWord(line);
-    const auto isHeaderCharacter = [](char c) {
-        return c == '=' || c == '"' || (isLetter(c) && c != 'e' && c != 'E');
-    };
-    // "nan" and "inf" are numbers, whereas a word that is none reads as 0.
-    return std::ranges::none_of(word, isHeaderCharacter) || toReal(word) != 0;
-}
-
-bool startsZone(std::string_view line)
-{
-    return equalsNoCase(firstWord(line), "ZONE");
-}
-
-/// KEY = value
-struct Setting {
-    std::string_view key;
-    std::string_view value; ///< The rest of the line.
-    bool startsLine;
-
-    bool is(std::string_view name) const { return equalsNoCase(key, name); }
-    /// A key of one letter does not count at the start of a line.
-    bool isShort(std::string_view name) const { return !startsLine && is(name); }
-    std::string_view word() const
-    {
-        std::string_view rest = value;
-        return takeWord(rest, " \t,=\"");
-    }
-};
-
-std::vector<Setting> settingsOf(std::string_view line)
-{
-    std::vector<Setting> settings;
-    const std::string bare = withoutQuotedText(line);
-    for (std::size_t equals = bare.find('='); equals != kNowhere;
-         equals = bare.find('=', equals + 1)) {
-        const std::string_view before = trimmed(line.substr(0, equals));
-        const auto start = std::find_if_not(before.rbegin(), before.rend(), isLetter).base();
-        settings.push_back(
-            {{start, before.end()}, trimmed(line.substr(equals + 1)), start == before.begin()});
-    }
-    return settings;
-}
-
-/// Flags the variables of a number or of a range "a-b", counted from 1.
-void flagVariables(std::string_view word, std::vector<bool>& flags)
-{
-    const std::size_t dash = word.find('-');
-    const int first = std::max(toInt(word.substr(0, dash)), 1);
-    const int last = std::min(toInt(word.substr(dash + 1)), countOf(flags));
-    if (first <= last)
-        std::fill(flags.begin() + (first - 1), flags.begin() + last, true);
-}
-
-/// Reads a list such as "([4-6]=CELLCENTERED, [7]=NODAL)".
-void readVariableLocations(std::string_view text, std::vector<bool>& cellCentred)
-{
-    if (!holdsDigit(text))
-        return;
-    text.remove_prefix(text.find('(') + 1);
-    text = text.substr(0, text.find(')'));
-
-    cellCentred.assign(cellCentred.size(), false);
-    std::vector<std::string_view> pending;
-    for (std::string_view word; !(word = takeWord(text, " \t,=[]")).empty();) {
-        if (holdsDigit(word)) {
-            pending.push_back(word);
-            continue;
-        }
-        if (containsNoCase(word, "CELL")) {
-            for (const std::string_view variables : pending)
-                flagVariables(variables, cellCentred);
-        }
-        pending.clear();
-    }
-}
 
 struct ElementType {
     std::string_view word;
@@ -139,15 +35,15 @@ public:
 
     void addLine(std::string_view line, std::vector<bool>& cellCentred)
     {
-        const std::vector<Setting> settings = settingsOf(line);
+        const std::vector<TecplotSetting> settings = settingsOf(line);
         m_isIdentified |= std::ranges::any_of(settings, [this](auto& s) { return identifies(s); });
-        for (const Setting& setting : settings) {
+        for (const TecplotSetting& setting : settings) {
             takeDescription(setting);
             if (m_isIdentified)
                 takeSize(setting);
         }
         const auto locations =
-            std::ranges::find_if(settings, [](const Setting& s) { return s.is("VARLOCATION"); });
+            std::ranges::find_if(settings, [](auto& s) { return s.is("VARLOCATION"); });
         if (locations != settings.end())
             readVariableLocations(locations->value, cellCentred);
         m_hasFaces |= holdsKeyword(line, "FACES");
@@ -166,13 +62,13 @@ public:
     }
 
 private:
-    bool identifies(const Setting& setting) const
+    bool identifies(const TecplotSetting& setting) const
     {
         return (setting.key == "I" && (m_isSolution || !setting.startsLine)) ||
                setting.key == "ET" || setting.is("ZONETYPE");
     }
 
-    void takeDescription(const Setting& setting)
+    void takeDescription(const TecplotSetting& setting)
     {
         if (setting.isShort("T") && setting.value.starts_with('"'))
             m_header.title = toText(quotedText(setting.value));
@@ -193,14 +89,14 @@ private:
         m_needsFaces = type->statesFaces;
     }
 
-    void takeSize(const Setting& setting)
+    void takeSize(const TecplotSetting& setting)
     {
         std::optional<int>* size = sizeNamedBy(setting);
         if (size && !*size)
             *size = toInt(setting.word());
     }
 
-    std::optional<int>* sizeNamedBy(const Setting& setting)
+    std::optional<int>* sizeNamedBy(const TecplotSetting& setting)
     {
         if (setting.is("NODES") || setting.isShort("N"))
             return &m_header.nodeCount;
@@ -226,13 +122,27 @@ private:
     bool m_hasFaces = false;
 };
 
+void logRecord(std::string_view firstLine)
+{
+    constexpr int kRuleLength = 71;
+    qCDebug(progressLog).noquote() << QString(kRuleLength, '-') + "\t\t\t\t" << toText(firstLine);
+}
+
+/// Moves to the next line, unless it holds data or starts another zone.
+bool continuesHeader(Scanner& in)
+{
+    if (in.readDataLine() && !isDataLine(in.line()) && !startsZone(in.line()))
+        return true;
+    in.unreadLine();
+    return false;
+}
+
 } // namespace
 
 void TecplotZoneHeaders::skipData()
 {
-    do
-        m_in.readDataLine();
-    while (!m_in.line().empty() && isDataLine(m_in.line()));
+    while (m_in.readDataLine() && isDataLine(m_in.line())) {
+    }
     m_in.unreadLine();
 }
 
@@ -242,13 +152,12 @@ std::optional<TecplotZoneHeader> TecplotZoneHeaders::next()
     for (; m_in.readDataLine(); ++strayLines) {
         if (isDataLine(m_in.line()))
             continue;
+        logRecord(m_in.line());
         const bool isZone = startsZone(m_in.line());
         HeaderBuilder builder(m_isSolution);
         builder.addLine(m_in.line(), m_cellCentred);
-        for (; m_in.readDataLine() && !isDataLine(m_in.line()) && !startsZone(m_in.line());
-             ++strayLines)
+        for (; continuesHeader(m_in); ++strayLines)
             builder.addLine(m_in.line(), m_cellCentred);
-        m_in.unreadLine();
         // Other records, such as TEXT and GEOMETRY, may stand between the zones.
         if (isZone || builder.isIdentified())
             return builder.finish();

@@ -36,10 +36,16 @@ CellKind kindOfType(int type, int pointCount)
     }
 }
 
-void logDroppedCell(std::ptrdiff_t number, int type)
+CellKind checkedKindOfType(int type, int pointCount, std::size_t cell)
 {
-    qCDebug(progressLog) << "Unknow element" << type;
-    qCDebug(progressLog) << "Unknow element in VTK! line:" << number << "elem" << type;
+    const CellKind kind = kindOfType(type, pointCount);
+    if (cellVertexCount(kind) > pointCount)
+        throw errPrimitiveType;
+    if (kind == kDropped) {
+        qCDebug(progressLog) << "Unknow element" << type;
+        qCDebug(progressLog) << "Unknow element in VTK! line:" << cell << "elem" << type;
+    }
+    return kind;
 }
 
 /// A voxel lists the corners of its two faces row by row, a hexahedron goes round them.
@@ -180,30 +186,31 @@ void VtkCells::readCellTypes(Scanner& in)
 {
     if (in.nextInt() != countOf(m_cells.kinds))
         qCWarning(failureLog) << "ahtung! ne shoditso!";
-    if (!std::exchange(m_awaitsTypes, false))
-        return;
+    in.finishLine();
+    if (std::exchange(m_awaitsTypes, false))
+        applyTypes(in, m_cells);
+}
 
-    in.readNextLine();
-    const int* source = m_cells.points.data();
-    int* target = m_cells.points.data();
-    for (std::uint8_t& kind : m_cells.kinds) {
+/// Closes up the point numbers in place, over those that a cell's type has no use for.
+void VtkCells::applyTypes(Scanner& in, Block& block)
+{
+    const int* source = block.points.data();
+    int* target = block.points.data();
+    for (std::size_t cell = 0; cell < block.kinds.size(); ++cell) {
         in.seekToken();
         const int type = in.nextInt();
-        const int listed = std::exchange(kind, kindOfType(type, kind));
-        const int needed = cellVertexCount(static_cast<CellKind>(kind));
-        if (needed > listed)
-            throw errPrimitiveType;
-        if (kind == kDropped)
-            logDroppedCell(&kind - m_cells.kinds.data(), type);
+        const int listed = block.kinds[cell];
+        const CellKind kind = checkedKindOfType(type, listed, cell);
+        block.kinds[cell] = kind;
 
         if (target != source)
-            std::copy(source, source + needed, target);
+            std::copy_n(source, cellVertexCount(kind), target);
         if (type == vtkVoxel)
             turnVoxelIntoHexahedron(target);
         source += listed;
-        target += needed;
+        target += cellVertexCount(kind);
     }
-    m_cells.points.resize(target - m_cells.points.data());
+    block.points.resize(target - block.points.data());
 }
 
 std::int64_t VtkCells::count() const

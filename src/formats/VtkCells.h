@@ -39,6 +39,7 @@ private:
     };
 
     static Block readBlock(Scanner& in, int fewestPoints);
+    static void applyTypes(Scanner& in, Block& block);
     template <typename Visit>
     void forEachCell(Visit visit) const;
     std::array<std::size_t, kCellKindCount> countByKind() const;

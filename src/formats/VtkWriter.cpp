@@ -148,9 +148,15 @@ void writeCellData(OutputBuffer& out, const ModelClass& model)
     out << '\n';
 }
 
+/// Readers that pass over blank lines would take the next line for the title.
+QString titleOf(const ModelClass& model)
+{
+    return model.displayName().trimmed().isEmpty() ? "vtk output" : model.displayName();
+}
+
 void writeVtk(OutputBuffer& out, const ModelClass& model)
 {
-    out << "# vtk DataFile Version 3.0\n" << model.displayName() << '\n';
+    out << "# vtk DataFile Version 3.0\n" << titleOf(model) << '\n';
     out << "ASCII\nDATASET UNSTRUCTURED_GRID\n";
     out << "POINTS " << totalPoints(model.blocks()) << " double\n";
     forEachPoint(model, [&](const _DREAL3& point) { out << point << '\n'; });

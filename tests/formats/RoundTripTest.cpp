@@ -87,6 +87,13 @@ TEST(RoundTrip, VtkKeepsCellsMaterialsAndFunctions)
     expectHeat(*copy);
 }
 
+TEST(RoundTrip, VtkOfAModelWithABlankName)
+{
+    const auto model = everyKindModel();
+    model->name = " ";
+    EXPECT_EQ(reopened(*model, SaveFormat::VTK, ".vtk")->name, "vtk output");
+}
+
 TEST(RoundTrip, MeshKeepsReferencesApartFromFunctions)
 {
     const auto model = everyKindModel();

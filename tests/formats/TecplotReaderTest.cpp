@@ -63,6 +63,11 @@ TEST(TecplotReader, ReadsOrderedZones)
          kXyzp + "ZONE T=\"title point I=9\" I=2 J=1 K=1 F=BLOCK\n"
                  "0 1 0\n2 0 3 1\n4\n",
          kRowGrid},
+        {"a double quote inside the zone title",
+         kXyzp + "ZONE T=\"3\\\" pipe\", I=2, J=1, K=1\n0 1 0 2 0 3 1 4\n", kRowGrid},
+        {"auxiliary data named like keys",
+         kXyz + "ZONE I=1 J=2 F=POINT\nAUXDATA K=\"1.4\", auxdata Body.F = \"9\"\n0 0 5\n1 2 6\n",
+         "0 0 0, 1 2 0 | 1 x 2 x 1 | Z: 5 6"},
         {"not a number in front", kXyzp + "ZONE I=2 J=1 K=1 F=POINT\nnan 0 0 1\n1 2 3 4\n",
          "nan 0 0, 1 2 3 | 2 x 1 x 1 | P: 1 4"},
         {"cell-centred variables stay so",
@@ -106,7 +111,8 @@ TEST(TecplotReader, ReadsElementZones)
 
 TEST(TecplotReader, NamesAndNumbersTheZonesThatMakeBlocks)
 {
-    const std::string grid = "ZONE T = \"far, away\"\nZONETYPE=ORDERED I=1\n1 2 3 4\n";
+    const std::string grid =
+        "ZONE T = \"far, away\"\nZONETYPE=ORDERED I=1 AUXDATA T=\"300\"\n1 2 3 4\n";
     const std::string mesh = elements("ET=TRIANGLE T=\"wall\"", "1 2 3\n");
     const auto [status, model] = loadFiles({{"a.dat", kXyzp + kSegments + grid + mesh}});
     ASSERT_EQ(status, errNone);
@@ -123,6 +129,8 @@ TEST(TecplotReader, RefusesBrokenFiles)
         {"no block", kXyzp + kSegments, errNoPoints},
         {"no zone after the variables", kXyzp + "1 2 3 4\n", errUnknown},
         {"I at the start of a line", kXyzp + "ZONE\nI=1\n1 2 3 4\n" + kRow, errUnknown},
+        {"counts before the line of the type", kXyzp + elements("\nET=TRIANGLE", "1 2 3\n"),
+         errUnknown},
         {"more data than points", kXyzp + kRow + kNodes, errUnknown},
         {"no points", kXyzp + "ZONE I=0\n" + kRow, errNoPoints},
         {"more coordinates than variables", "VARIABLES = X, Y, Z, P\n" + kRow, errNoMemory},
