@@ -14,15 +14,15 @@ struct ElementType {
     bool statesFaces = false;
 };
 
-// The words leave out the "FE" that ZONETYPE puts in front of them and ET does not.
+// A word without "FE" serves both ZONETYPE, which puts that in front, and ET, which does not.
 constexpr std::array<ElementType, 7> kElementTypes{{
-    {"LINESEG", std::nullopt},
+    {"FELINESEG", std::nullopt},
     {"TRIANGLE", cellTriangle},
     {"QUADRILATERAL", cellQuad},
-    {"POLYGON", cellQuad, true},
+    {"FEPOLYGON", cellQuad, true},
     {"TETRAHEDRON", cellTetrahedron},
     {"BRICK", cellHexahedron},
-    {"POLYHEDR", std::nullopt, true},
+    {"FEPOLYHEDRAL", std::nullopt, true},
 }};
 
 /// Gathers a header from its lines. Its sizes count from the line that shows what kind of zone

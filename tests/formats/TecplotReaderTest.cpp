@@ -141,6 +141,7 @@ TEST(TecplotReader, RefusesBrokenFiles)
          errUnexpectedEnd},
         {"no element count", kXyzp + "ZONE N=4 F=FEPOINT ET=BRICK\n" + kNodes, errUnknown},
         {"polygons without faces", kXyzp + elements("ZONETYPE=FEPOLYGON", "1 2 3 4\n"), errUnknown},
+        {"another type", kXyzp + kRow + elements("ET=LINESEG", "1 2\n"), errUnknown},
         {"short element", kXyzp + elements("ET=TRIANGLE", "1    2\n"), errUnexpectedEnd},
         {"point outside the zone", kXyzp + elements("ET=TRIANGLE", "1 2 -2147483648\n"),
          errUnknown},
