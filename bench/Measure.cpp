@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include <malloc.h>
+
+namespace {
+
+double peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes * 1024;
+}
+
+} // namespace
 
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& setUp)
 {
@@ -30,6 +47,15 @@ double unitSeconds()
                            [&] { std::ranges::generate(keys, std::mt19937_64(1)); });
     }();
     return seconds;
+}
+
+double memoryRise(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // Resets the peak.
+    const double before = peakResidentBytes();
+    work();
+    return peakResidentBytes() - before;
 }
 
 void reportRatio(benchmark::State& state, double seconds, const char* name, double yardstick,

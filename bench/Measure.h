@@ -13,6 +13,9 @@ double bestSeconds(const std::function<void()>& work, const std::function<void()
 /// The unit U: one std::sort of four million random 64-bit keys.
 double unitSeconds();
 
+/// How many bytes the resident memory rises at its peak during `work`.
+double memoryRise(const std::function<void()>& work);
+
 /// Reports `seconds` as the benchmark's time, `seconds / yardstick` under `name`, and the ratio
 /// that it should stay under.
 void reportRatio(benchmark::State& state, double seconds, const char* name, double yardstick,

@@ -7,9 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-
-#include <malloc.h>
 
 namespace {
 
@@ -95,25 +92,12 @@ double arrayBytes(const ModelClass& model)
     return bytes;
 }
 
-double peakResidentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes * 1024;
-}
-
 /// How far the resident memory rises during a load, over the size of the arrays that it leaves.
 double peakOverArrays(const QString& path)
 {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5"; // Resets the peak.
-    const double before = peakResidentBytes();
     ModelClass model;
-    throwIfFailed(loadFile(model, path, {}));
-    return (peakResidentBytes() - before) / arrayBytes(model);
+    const double rise = memoryRise([&] { throwIfFailed(loadFile(model, path, {})); });
+    return rise / arrayBytes(model);
 }
 
 void readFile(benchmark::State& state, const char* name, SaveFormat format, Shape shape)

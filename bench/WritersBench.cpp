@@ -89,8 +89,11 @@ void writeBare(const FileNumbers& numbers, bool scientific, const QString& path)
 void measure(benchmark::State& state, const ModelClass& model, const TextFormat& text)
 {
     const TempFiles folder;
-    const double seconds =
-        bestSeconds([&] { throwIfFailed(saveFile(model, text.format, folder.path("model"), {})); });
+    const auto save = [&] {
+        throwIfFailed(saveFile(model, text.format, folder.path("model"), {}));
+    };
+    const double seconds = bestSeconds(save);
+    state.counters["extra KiB"] = memoryRise(save) / 1024;
     double floor = 0;
     for (const QString& suffix : text.suffixes) {
         const FileNumbers numbers = numbersOf(folder.read("model" + suffix));
