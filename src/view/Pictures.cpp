@@ -80,6 +80,7 @@ bool printCentred(const QImage& image, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // Or the preview loses thin lines.
     painter.setViewport({QPoint(margins.width() / 2, margins.height() / 2), size});
     painter.setWindow(image.rect());
     painter.drawImage(0, 0, image);

@@ -46,16 +46,10 @@ std::optional<Float3> toWindow(const _DREAL3& position)
 
 } // namespace
 
-void VectorRecorder::drawBackground(const Rgb& color)
+VectorRecorder::VectorRecorder()
 {
-    std::array<GLfloat, 4> viewport{};
-    glGetFloatv(GL_VIEWPORT, viewport.data());
-    const auto farthest = [&](float x, float y) {
-        return GL2PSvertex{{x, y, 1}, {color.r, color.g, color.b, 1}};
-    };
-    // One triangle that the page cuts to size: two would show a seam.
-    std::array corners{farthest(0, 0), farthest(2 * viewport[2], 0), farthest(0, 2 * viewport[3])};
-    gl2psAddPolyPrimitive(GL2PS_TRIANGLE, 3, corners.data(), 0, 0, 0, 0, 0, 1, 0, 0, 0);
+    // The formats know no other way to blend, so it stands in for the screen's.
+    gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void VectorRecorder::renderText(const _DREAL3& position, const QString& text, const QFont& font)

@@ -1,0 +1,312 @@
+#include "view/Pictures.h"
+#include "app/support/PictureFiles.h"
+#include "app/support/WindowTest.h"
+#include "view/LargeFrame.h"
+
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QTextCodec>
+
+#include <clocale>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using testing::AllOf;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::Lt;
+
+const QStringList kVectorSuffixes{".svg", ".pdf", ".ps", ".eps"};
+const QStringList kSuffixes = QStringList{".jpg", ".png", ".bmp"} + kVectorSuffixes;
+
+/// While it lives, the process has the locale that a Russian desktop gives it.
+class RussianLocale {
+public:
+    RussianLocale()
+    {
+        runTool("localedef", {"-i", "ru_RU", "-f", "UTF-8", m_folder.filePath("ru_RU.UTF-8")});
+        qputenv("LOCPATH", QFile::encodeName(m_folder.path()));
+        std::setlocale(LC_ALL, "ru_RU.UTF-8");
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    }
+    ~RussianLocale()
+    {
+        qunsetenv("LOCPATH");
+        std::setlocale(LC_ALL, m_earlier.c_str());
+        QTextCodec::setCodecForLocale(nullptr);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::string m_earlier = std::setlocale(LC_ALL, nullptr);
+};
+
+class Pictures : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        view().setFixedSize(640, 400); // Wider than a sheet of A4.
+        settings().printingQuality = 2;
+    }
+
+    DrawSettings& settings() const { return view().drawSettings; }
+
+    /// A turned box whose few faces run through the whole colour scale.
+    void showFunction()
+    {
+        open("grid.dat", kGridDat);
+        drag(view(), {300, 200}, {340, 225});
+        trigger("actionViewFacesFunction");
+    }
+
+    void save(const QString& name)
+    {
+        dialogs.chooseFile(files.path(name));
+        trigger("actionSaveAsImage");
+    }
+
+    QImage saved(const QString& name)
+    {
+        save(name);
+        return readPicture(files.path(name));
+    }
+
+    void chooseWithFilter(const QString& name, const QString& filter)
+    {
+        dialogs.answer([=, this](QDialog& dialog) {
+            auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+            chooser.selectNameFilter(chooser.nameFilters().filter(filter).value(0));
+            child<QWidget>(dialog, "fileNameEdit").setProperty("text", files.path(name));
+            dialog.accept();
+        });
+    }
+
+    QImage atViewSize(const QImage& picture) const
+    {
+        return picture.scaled(view().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    /// Outlines may differ by a pixel, which is up to a hundredth of the picture.
+    void expectShowsFrame(const QImage& picture)
+    {
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LT(countDifferences(atViewSize(picture), frame(), 32), 640 * 400 / 100);
+    }
+
+    void expectEveryFormatShowsFrame(const QString& name)
+    {
+        for (const QString& suffix : kSuffixes) {
+            SCOPED_TRACE(qPrintable(suffix));
+            const QImage picture = saved(name + suffix);
+            EXPECT_EQ(picture.size(), view().size() * (kVectorSuffixes.contains(suffix) ? 1 : 2));
+            expectShowsFrame(picture);
+        }
+    }
+
+    /// Prints to a file from the preview.
+    void expectPageShowsFrame(const QString& name)
+    {
+        dialogs.answer([&](QDialog& dialog) {
+            auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+            preview.printer()->setOutputFileName(files.path(name));
+            emit preview.paintRequested(preview.printer());
+        });
+        trigger("actionPrint");
+        const QImage page = readPicture(files.path(name));
+        const QRect picture = drawnArea(page, Qt::white);
+        EXPECT_GT(page.width(), page.height());
+        EXPECT_GT(picture.width(), page.width() * 0.9);
+        EXPECT_NEAR(picture.height(), picture.width() * 400.0 / 640, 2);
+        EXPECT_LE((picture.center() - page.rect().center()).manhattanLength(), 2);
+        expectShowsFrame(page.copy(picture));
+    }
+};
+
+TEST_F(Pictures, EveryFormatAndThePageShowTheFunctionAsTheScreenDoes)
+{
+    showFunction();
+    const QImage before = frame();
+    ASSERT_GT(drawnPixels(), 50000);
+    expectEveryFormatShowsFrame("exact");
+    settings().isBSPenable = false;
+    expectShowsFrame(saved("quick.pdf"));
+    expectPageShowsFrame("page.pdf");
+    view().update();
+    EXPECT_EQ(countDifferences(frame(), before), 0);
+}
+
+TEST_F(Pictures, ARussianNameAndADecimalCommaDoNoHarm)
+{
+    const RussianLocale russian;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    showFunction();
+    expectEveryFormatShowsFrame("Рисунок");
+    expectPageShowsFrame("Страница.pdf");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+TEST_F(Pictures, LinesAndPointsKeepTheirThickness)
+{
+    open("triangle.off", kTriangleOff);
+    trigger("actionViewSurfaceEdges");
+    trigger("actionViewPoint");
+    settings().colors.points = "#ff0000";
+    settings().lineThickness = 6;
+    settings().pointThickness = 30;
+    view().applySettings();
+    const QColor point = frame().pixelColor(positionOf({0, 0, 0}) + QPoint(-7, 7));
+    ASSERT_FALSE(isNear(point, background()));
+    for (const QString& suffix : kSuffixes) {
+        const QImage picture = atViewSize(saved("thick" + suffix));
+        for (const QColor& color : {QColor(Qt::black), point}) {
+            // Roughly: points may be round or square, and faces cover lines differently.
+            const int onScreen = countPixels(frame(), color, 40);
+            EXPECT_THAT(countPixels(picture, color, 40), AllOf(Gt(onScreen / 2), Lt(onScreen * 2)))
+                << qPrintable(suffix + color.name());
+        }
+    }
+}
+
+TEST_F(Pictures, TextsStandWhereTheScreenHasThem)
+{
+    settings().colors.axis = "#ff00ff";
+    open("triangle.off", kTriangleOff);
+    trigger("actionShowAxes");
+    trigger("actionRuler");
+    for (const _DREAL3& point : {_DREAL3{0, 0, 0}, _DREAL3{0, 4, 0}})
+        click(view(), positionOf(point), Qt::ShiftModifier);
+
+    const QRect distance(positionOf({0, 2, 0}) + QPoint(6, -20), QSize(60, 18));
+    const QRect letterX(QPoint(320 + 185, 200 - 22), QSize(16, 12));
+    for (const QString& suffix : kSuffixes.mid(1)) {
+        const QImage picture = atViewSize(saved("texts" + suffix));
+        EXPECT_GT(countPixels(picture.copy(distance), Qt::white, 40), 30) << qPrintable(suffix);
+        EXPECT_GT(countPixels(picture.copy(letterX), Qt::magenta, 60), 10) << qPrintable(suffix);
+    }
+    EXPECT_THAT(runTool("pdftotext", {"-raw", files.path("texts.pdf"), "-"}).toStdString(),
+                AllOf(HasSubstr("S = 4"), HasSubstr("X"), HasSubstr("Y")));
+}
+
+TEST_F(Pictures, WhatLiesBehindATransparentFaceShowsThroughIt)
+{
+    // A small triangle behind a large one.
+    open("two.off", "OFF\n6 2 0\n0 0 1\n4 0 1\n0 4 1\n1 1 0\n2 1 0\n1 2 0\n3 0 1 2\n3 3 4 5\n");
+    trigger("actionViewTransparent");
+    const auto showsThrough = [this](const QString& name) {
+        const QImage picture = saved(name);
+        return !isNear(picture.pixelColor(positionOf({1.3, 1.3, 0})),
+                       picture.pixelColor(positionOf({0.5, 0.5, 0})), 15);
+    };
+    EXPECT_TRUE(showsThrough("exact.svg"));
+    EXPECT_TRUE(showsThrough("exact.pdf"));
+    settings().isBSPenable = false;
+    EXPECT_FALSE(showsThrough("quick.pdf"));
+}
+
+TEST_F(Pictures, AViewWithNothingToDrawGivesTheBackground)
+{
+    open("cube.off", kCubeOff);
+    model().setVisible(false);
+    expectEveryFormatShowsFrame("empty");
+}
+
+TEST_F(Pictures, ASceneBeyondTheFirstFeedbackBufferIsWhole)
+{
+    // A triangle takes 23 values. The last one covers the others.
+    constexpr int kHidden = 450'000;
+    const QByteArray file = "OFF\n6 " + QByteArray::number(kHidden + 1) +
+                            " 0\n0 0 1\n4 0 1\n0 4 1\n1 1 0\n1.01 1 0\n1 1.01 0\n" +
+                            QByteArray("3 3 4 5\n").repeated(kHidden) + "3 0 1 2\n";
+    open("many.off", file.toStdString());
+    ASSERT_EQ(countOf(model().blocks().front()->triangles), kHidden + 1);
+    settings().isBSPenable = false;
+    expectShowsFrame(saved("many.pdf"));
+}
+
+TEST_F(Pictures, AQualityBeyondReachGivesTheLargestFactorThatWorks)
+{
+    showFunction();
+    settings().printingQuality = 0;
+    EXPECT_EQ(largeFrame(view()).size(), view().size());
+
+    settings().printingQuality = 64;
+    const QImage picture = largeFrame(view());
+    const int factor = picture.width() / view().width();
+    EXPECT_THAT(factor, AllOf(Gt(4), Lt(64)));
+    EXPECT_EQ(picture.size(), view().size() * factor);
+    expectShowsFrame(picture.scaled(view().size()));
+}
+
+TEST_F(Pictures, TheSuffixInAnyCaseOrElseTheFilterGivesTheFormat)
+{
+    showFunction();
+    const std::array<std::array<QString, 3>, 5> cases{{{"a.PNG", "*.svg", "a.PNG"},
+                                                       {"b.Eps", "*.png", "b.Eps"},
+                                                       {"c.jpeg", "*.png", "c.jpeg"},
+                                                       {"d", "*.ps", "d.ps"},
+                                                       {"e.txt", "*.bmp", "e.txt.bmp"}}};
+    for (const auto& [typed, filter, written] : cases) {
+        SCOPED_TRACE(qPrintable(typed));
+        chooseWithFilter(typed, filter);
+        trigger("actionSaveAsImage");
+        expectShowsFrame(readPicture(files.path(written)));
+    }
+    dialogs.cancel();
+    trigger("actionSaveAsImage");
+    EXPECT_EQ(QDir(files.path(".")).entryList(QDir::Files).size(), countOf(cases) + 1);
+}
+
+TEST_F(Pictures, ACompletedNameReplacesAFileOnlyIfTheUserAgrees)
+{
+    showFunction();
+    const QString path = files.write("old.png", "old");
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        EXPECT_EQ(files.read("old.png"), "old");
+        chooseWithFilter("old", "*.png");
+        dialogs.answerMessage(answer);
+        trigger("actionSaveAsImage");
+        EXPECT_TRUE(dialogs.lastMessage().text.contains(path));
+    }
+    expectShowsFrame(readPicture(path));
+}
+
+TEST_F(Pictures, AFailedSaveIsReportedAndLeavesTheOldFile)
+{
+    showFunction();
+    std::signal(SIGXFSZ, SIG_IGN); // The test's own output may go to a file.
+    rlimit earlier{};
+    getrlimit(RLIMIT_FSIZE, &earlier);
+    for (const QString& suffix : kSuffixes) {
+        const QString path = files.write("old" + suffix, "old");
+        dialogs.chooseFile(path);
+        dialogs.answerMessage(QMessageBox::Yes);
+        dialogs.answerMessage();
+        {
+            const rlimit small{2000, earlier.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+            const auto lift = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &earlier); });
+            trigger("actionSaveAsImage");
+        }
+        EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: saving the file failed.");
+        EXPECT_EQ(files.read("old" + suffix), "old");
+    }
+    EXPECT_EQ(QDir(files.path(".")).entryList(QDir::Files).size(), kSuffixes.size() + 1);
+}
+
+TEST_F(Pictures, APageThatCannotBeWrittenIsReported)
+{
+    showFunction();
+    QPrinter printer;
+    printer.setOutputFileName(files.path("missing/page.pdf"));
+    dialogs.answerMessage();
+    printGLprint(view(), &printer);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              printer.outputFileName() + ": Error: saving the file failed.");
+}
+
+} // namespace
