@@ -6,6 +6,7 @@
 #include "view/LargeFrame.h"
 #include "view/VectorPicture.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -58,12 +59,21 @@ const PictureType& typeOfFilter(const QString& filter)
     return kPictureTypes.front();
 }
 
+/// In memory, because the toolkit's PNG writer leaks when its device fails.
+QByteArray encoded(const QImage& image, RasterFormat format)
+{
+    QBuffer bytes;
+    if (!image.save(&bytes, format, kRasterQuality))
+        throw errUnknown;
+    return bytes.data();
+}
+
 void writePicture(GLWidget& view, const PictureType& type, QIODevice& file)
 {
     if (const auto* vector = std::get_if<VectorFormat>(&type.format))
         writeVectorPicture(view, *vector, file);
-    else if (!largeFrame(view).save(&file, std::get<RasterFormat>(type.format), kRasterQuality))
-        throw errUnknown;
+    else
+        file.write(encoded(largeFrame(view), std::get<RasterFormat>(type.format)));
 }
 
 errors savePicture(GLWidget& view, const PictureType& type, const QString& path)
