@@ -1,5 +1,6 @@
 #include "model/Copies.h"
 
+#include "base/Log.h"
 #include "model/GridMeshes.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void copyBlocks(const ModelClass& source, MeshConversion convert, ModelClass& re
 /// For a conversion whose meshes have no functions.
 DerivedModel convertMeshes(const char* operation, const ModelClass& source, MeshConversion convert)
 {
+    qCDebug(progressLog, "ModelClass::%s", operation);
     return deriveModel(operation, [&](ModelClass& result) {
         startCopy(source, result);
         copyBlocks(source, convert, result);

@@ -1,5 +1,6 @@
 #include "model/Sections.h"
 
+#include "base/Log.h"
 #include "blocks/GridCells.h"
 #include "model/GridMeshes.h"
 
@@ -61,7 +62,10 @@ std::unique_ptr<MeshClass> collectCubes(const GridClass& grid, const std::vector
         if (marks[grid.cellIndex(i, j, k)] >= leastMark)
             collector.addCell(i, j, k);
     });
-    return collector.takeMesh();
+    auto mesh = collector.takeMesh();
+    qCDebug(progressLog, "curr_point = %d", mesh->CountOfVertices());
+    qCDebug(progressLog, "curr_quad = %zu", mesh->cells[cellHexahedron].size());
+    return mesh;
 }
 
 QString vectorText(const _DREAL3& v)
@@ -73,6 +77,7 @@ QString vectorText(const _DREAL3& v)
 DerivedModel cubeSection(const ModelClass& source, const _DREAL3& point, const _DREAL3& normal,
                          const GridMesher& mesher)
 {
+    qCDebug(progressLog, "--setCubesIntersection");
     return deriveModel("setCubesIntersection", [&](ModelClass& result) {
         buildSection(source, mesher, result);
         result.name = "Intersect " + source.name;

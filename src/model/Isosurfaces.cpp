@@ -78,10 +78,12 @@ QString surfaceName(const QString& functionName, float value)
 void addSurface(const ModelClass& source, float value, int zone, ModelClass& result)
 {
     const int function = isoFunction(source);
-    qCDebug(progressLog) << "isosurf num =" << zone << "( func =" << value << ")";
     auto mesh = std::make_unique<MeshClass>();
-    for (const auto& grid : source.grids)
-        gridIsosurface(*grid, function, value, *mesh);
+    for (int grid = 0; grid < countOf(source.grids); ++grid) {
+        qCDebug(progressLog) << "isosurf num =" << zone << "( func =" << value
+                             << "), zone num =" << grid;
+        gridIsosurface(*source.grids[grid], function, value, *mesh);
+    }
     if (mesh->points.empty())
         return;
     mesh->cellMaterials = mesh->makeCellTable(0);

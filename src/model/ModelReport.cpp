@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kLargestReportedPolygon = 99;
-
 /// The sum of `count(block)`.
 template <typename Blocks, typename Count>
 qint64 sumOver(const Blocks& blocks, Count count)
@@ -91,7 +89,7 @@ void addRange(QStringList& lines, const QString& minText, const QString& maxText
 
 void addCellCounts(QStringList& lines, const ModelClass& model)
 {
-    for (int corners = cellTriangle; corners <= kLargestReportedPolygon; ++corners)
+    for (int corners = cellTriangle; corners <= cellLargestPolygon; ++corners)
         addCount(lines,
                  QCoreApplication::translate("GLWidget", "Count of %1 -gons = %2").arg(corners),
                  cellCount(model, polygonKind(corners)));
@@ -118,7 +116,7 @@ void addContents(QStringList& lines, const ModelClass& model)
 void addMeasures(QStringList& lines, const ModelClass& model)
 {
     ValueRange areas;
-    for (int corners = cellTriangle; corners <= kLargestReportedPolygon; ++corners)
+    for (int corners = cellTriangle; corners <= cellLargestPolygon; ++corners)
         measureCells(model, polygonKind(corners), polygonArea, areas);
     addRange(lines, QCoreApplication::translate("GLWidget", "Min area of N-gon = %1"),
              QCoreApplication::translate("GLWidget", "Max area of N-gon = %1"), areas);

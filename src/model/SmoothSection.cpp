@@ -1,5 +1,6 @@
 #include "model/Sections.h"
 
+#include "base/Log.h"
 #include "blocks/GridCells.h"
 #include "model/CellTetrahedra.h"
 #include "model/GridMeshes.h"
@@ -67,6 +68,15 @@ CutPolygon keptPart(const NodeValues& levels, const Tetrahedron& nodes)
     return {};
 }
 
+void logSection(const MeshClass& mesh)
+{
+    qCDebug(progressLog, "cicle finished");
+    qCDebug(progressLog, "curr_quad = %zu", mesh.cells[cellQuad].size());
+    qCDebug(progressLog, "1 = %d", mesh.CountOfCellFunctions());
+    qCDebug(progressLog, "countOfCF = %d", mesh.CountOfCellFunctions());
+    qCDebug(progressLog, "CountOfFunctions = %d", mesh.CountOfFunctions());
+}
+
 class GridSection {
 public:
     GridSection(const GridClass& grid, const PlaneCut& cut, bool withOuterFaces)
@@ -85,6 +95,7 @@ public:
             else if (mark > PlaneMark::Crossed && m_withOuterFaces)
                 addKeptCell({i, j, k}, *mesh);
         });
+        logSection(*mesh);
         return mesh;
     }
 
@@ -108,6 +119,7 @@ private:
 
     void addKeptCell(const Int3& cell, MeshClass& mesh) const
     {
+        qCDebug(progressLog, "weight > 0: %d, %d, %d", cell.x, cell.y, cell.z);
         const auto isExposed = [&](const CellSide& side) { return !isKept(cell + side.step); };
         if (std::ranges::none_of(kCellSides, isExposed))
             return;
@@ -119,6 +131,7 @@ private:
 
     void addCrossedCell(const Int3& cell, MeshClass& mesh) const
     {
+        qCDebug(progressLog, "\nweight == 0: %d, %d, %d", cell.x, cell.y, cell.z);
         CellWriter writer(m_grid, cell, mesh);
         // From the exact points, like the marks: a corner rounded across the plane leaves a hole.
         const NodeValues levels = writer.cell().sample(
@@ -150,8 +163,10 @@ DerivedModel setSmoothIntersection(const ModelClass& source, const _DREAL3& poin
     const auto mesher = [&](const GridClass& grid) {
         return GridSection(grid, {point, normal}, !onlyIntersectPlane).build();
     };
+    qCDebug(progressLog, "--setCubesIntersection");
     return deriveModel("setSmoothIntersection", [&](ModelClass& result) {
         buildSection(source, mesher, result);
         result.name = "Sm. intersect " + source.name;
+        qCDebug(progressLog, "end");
     });
 }

@@ -102,7 +102,6 @@ bool spliceMesh(MeshClass& mesh, int decimals)
         if (first == point)
             kept.push_back(point);
     }
-    qCDebug(progressLog) << "splice:" << newNumbers.size() << "points become" << kept.size();
     if (kept.size() == newNumbers.size())
         return false;
     replacePoints(mesh, kept);
@@ -110,6 +109,13 @@ bool spliceMesh(MeshClass& mesh, int decimals)
         for (int& corner : corners)
             corner = newNumbers[corner];
     return true;
+}
+
+void logFirstMesh(const char* moment, const ModelClass& model)
+{
+    if (!model.meshes.empty())
+        qCDebug(progressLog, "%s splice: Mesh_one->CountOfVertices = %d", moment,
+                model.meshes.front()->CountOfVertices());
 }
 
 /// Positions in a cell's point list: each with the next, and the ends of the edges of its faces.
@@ -159,12 +165,14 @@ double defaultSpliceEpsilon(const ModelClass& model)
 
 errors splice(ModelClass& model, double epsilon)
 {
+    logFirstMesh("before", model);
     const errors status = guarded("splice", [&] {
         for (const auto& mesh : model.meshes)
             if (spliceMesh(*mesh, decimalsOf(epsilon)))
                 model.clearPick();
         rebuildOverlays(model);
     });
+    logFirstMesh("after", model);
     // Also after a failure: the meshes before it have new points.
     const errors prepared = model.prepareData();
     model.updateView();

@@ -87,6 +87,14 @@ TEST(Grid, RefusesDataThatDoesNotFitItsDimensions)
     }
 }
 
+TEST(Grid, APointCountThatWouldWrapAroundIsOutOfMemory)
+{
+    GridClass grid;
+    grid.ni = grid.nj = 65536;
+    grid.nk = 1;
+    EXPECT_EQ(grid.prepare(), errNoMemory);
+}
+
 TEST(Grid, PlanesComeInAFixedOrder)
 {
     const auto grid = preparedGrid({2, 2, 2});

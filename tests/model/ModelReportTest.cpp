@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -36,6 +38,19 @@ TEST(ModelReport, DescribesAnOpenSurface)
               "Count of inner vertices = 1\n"
               "Count of boundary edges = 5\n"
               "Count of boundary vertices = 5");
+}
+
+TEST(ModelReport, CountsAndMeasuresTheLargestPolygon)
+{
+    std::vector<_DREAL3> points(cellLargestPolygon);
+    std::vector<int> corners(cellLargestPolygon);
+    std::iota(corners.begin(), corners.end(), 0);
+    points[1] = {3, 0, 0};
+    points[2] = {0, 2, 0};
+    const std::string report =
+        reportOf(makeShownModel(makeMesh(points, {{cellLargestPolygon, corners}})));
+    EXPECT_THAT(report, HasSubstr("Count of 100 -gons = 1\n"));
+    EXPECT_THAT(report, HasSubstr("Max area of N-gon = 3\n"));
 }
 
 TEST(ModelReport, CountsTheVolumesOfAllZonesShownOrNot)
