@@ -54,6 +54,11 @@ Rgb hsvToRgb(float hue, float value, float saturation)
     return bySector[(static_cast<int>(std::fmod(sector, 6.0F)) + 6) % 6];
 }
 
+Rgb scaleColor(double position, double bluePosition, float value)
+{
+    return hsvToRgb(static_cast<float>(position * kBlueHue / bluePosition), value, 1);
+}
+
 float rgbToHue(const Rgb& color)
 {
     const auto [r, g, b] = color;

@@ -38,6 +38,9 @@ ByteColor toBytes(const Rgba& color);
 /// The hue is in degrees and may lie outside 0..360.
 Rgb hsvToRgb(float hue, float value, float saturation);
 
+/// The full hue on a scale that runs from red at 0 over green to blue.
+Rgb scaleColor(double position, double bluePosition, float value);
+
 /// In degrees; 0 for a grey.
 float rgbToHue(const Rgb& color);
 

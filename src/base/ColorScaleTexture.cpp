@@ -23,8 +23,7 @@ Rgb texelColor(const ColorScaleTexture& scale, int texel, bool grey)
         const float level = static_cast<float>(texel % steps) / static_cast<float>(steps - 1);
         return {level, level, level};
     }
-    const double hue = (scale.size - texel - 1) % steps * 240.0 / (steps - 1);
-    return hsvToRgb(static_cast<float>(hue), 0.9F, 1);
+    return scaleColor((scale.size - texel - 1) % steps, steps - 1, 0.9F);
 }
 
 } // namespace

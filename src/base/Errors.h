@@ -15,7 +15,6 @@ enum errors {
     errNoPoints = 7,
     errPrimitiveType = 8,
     errSaveBlocks = 9,
-    errNoTriangles = 10,
 };
 
 /// The status that the exception being handled stands for. Call it only inside a handler.

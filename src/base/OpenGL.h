@@ -6,6 +6,7 @@
 #include <qopengl.h>
 
 #include <algorithm>
+#include <span>
 
 /// Sets the ambient and diffuse colour of what is drawn next.
 inline void setMaterial(const Rgba& color, GLenum sides = GL_FRONT_AND_BACK)
@@ -41,6 +42,13 @@ private:
     static inline PenObserver* m_living = nullptr;
 };
 
+inline void drawPrimitive(GLenum primitive, std::span<const Float3> vertices)
+{
+    glBegin(primitive);
+    std::ranges::for_each(vertices, emitVertex);
+    glEnd();
+}
+
 /// OpenGL refuses sizes below 1, which a settings file can hold.
 inline void setLineWidth(double width)
 {
@@ -48,21 +56,17 @@ inline void setLineWidth(double width)
     PenObserver::notify();
 }
 
-inline void setPointSize(double size)
-{
-    glPointSize(static_cast<GLfloat>(std::max(size, 1.0)));
-    PenObserver::notify();
-}
-
-/// Enables an OpenGL capability for one scope.
-class ScopedEnable {
+/// Makes points round and of that size for one scope. Left on, point smoothing darkens back faces
+/// with some drivers.
+class ScopedRoundPoints {
 public:
-    explicit ScopedEnable(GLenum capability) : m_capability(capability) { glEnable(capability); }
-    ~ScopedEnable() { glDisable(m_capability); }
-    Q_DISABLE_COPY_MOVE(ScopedEnable)
-
-private:
-    GLenum m_capability;
+    explicit ScopedRoundPoints(int size)
+    {
+        glEnable(GL_POINT_SMOOTH);
+        glPointSize(static_cast<GLfloat>(std::max(size, 1)));
+    }
+    ~ScopedRoundPoints() { glDisable(GL_POINT_SMOOTH); }
+    Q_DISABLE_COPY_MOVE(ScopedRoundPoints)
 };
 
 /// Restores groups of OpenGL attributes at the end of one scope.
@@ -75,4 +79,28 @@ public:
         PenObserver::notify();
     }
     Q_DISABLE_COPY_MOVE(ScopedAttributes)
+};
+
+/// Makes GL_MODELVIEW or GL_PROJECTION the current matrix, as the identity, for one scope. The
+/// model-view matrix is the current one afterwards.
+class ScopedMatrix {
+public:
+    explicit ScopedMatrix(GLenum mode) : m_mode(mode)
+    {
+        glMatrixMode(mode);
+        glPushMatrix();
+        glLoadIdentity();
+    }
+
+    ~ScopedMatrix()
+    {
+        glMatrixMode(m_mode);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
+
+    Q_DISABLE_COPY_MOVE(ScopedMatrix)
+
+private:
+    GLenum m_mode;
 };

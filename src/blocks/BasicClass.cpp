@@ -1,62 +1,23 @@
 #include "blocks/BasicClass.h"
 
+#include "base/Arrays.h"
 #include "blocks/Geometry.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-/// Unlike clear(), this gives the memory back.
-template <typename... Vectors>
-void release(Vectors&... vectors)
-{
-    (Vectors().swap(vectors), ...);
-}
-
-template <typename Visit>
-void forEachFinitePoint(std::span<const _DREAL3> points, Visit visit)
-{
-    for (const _DREAL3& point : points)
-        if (const Float3 narrowed = toFloat(point); isFinite(narrowed))
-            visit(narrowed);
-}
-
-float radiusAround(const Float3& centre, std::span<const _DREAL3> points)
-{
-    float squared = 0;
-    forEachFinitePoint(points, [&](const Float3& point) {
-        squared = std::max(squared, dot(point - centre, point - centre));
-    });
-    return std::sqrt(squared);
-}
 
 BlockSize measure(std::span<const _DREAL3> points)
 {
     ValueRange x, y, z;
-    Float3 sum;
-    int count = 0;
-    forEachFinitePoint(points, [&](const Float3& point) {
+    for (const _DREAL3& point : points) {
+        if (!isFinite(toFloat(point)))
+            continue;
         x.add(point.x);
         y.add(point.y);
         z.add(point.z);
-        sum += point;
-        ++count;
-    });
-    if (count == 0)
-        return {};
-
+    }
     const Float3 min{x.min, y.min, z.min};
     const Float3 max{x.max, y.max, z.max};
-    const auto divisor = static_cast<float>(count);
-    const Float3 mean{sum.x / divisor, sum.y / divisor, sum.z / divisor};
-    return {.min = min,
-            .max = max,
-            .halfExtent = (max - min) * 0.5F,
-            .mean = mean,
-            .radius = radiusAround(mean, points),
-            .viewSize = length((min + max) * 0.5F) + length(max - min),
-            .empty = false};
+    return {min, max, length((min + max) * 0.5F) + length(max - min), x.empty};
 }
 
 } // namespace
@@ -73,6 +34,11 @@ void BasicClass::addVertexFunction(std::vector<_DREAL> values, bool isReference)
     functionFlags.resize(vertexFunctions.size());
     functionFlags.push_back(isReference);
     vertexFunctions.push_back(std::move(values));
+}
+
+std::vector<float> BasicClass::extrasAt(std::span<const int> pointNumbers) const
+{
+    return gather(vertexExtras, pointNumbers, vertexExtras.empty() ? 0 : extrasPerVertex);
 }
 
 void BasicClass::copyPropertiesTo(BasicClass& target) const
@@ -185,6 +151,6 @@ void BasicClass::constructFlatNormals()
     release(normals);
     normals.reserve(3 * triangles.size());
     for (const auto& [a, b, c] : triangles)
-        normals.insert(normals.end(), 3, triangleNormalD(points[a], points[b], points[c]));
+        normals.insert(normals.end(), 3, triangleNormal(points[a], points[b], points[c]));
     normalsChanged();
 }

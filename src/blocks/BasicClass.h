@@ -26,10 +26,7 @@ using Triangle = std::array<int, 3>;
 struct BlockSize {
     Float3 min;
     Float3 max;
-    Float3 halfExtent;
-    Float3 mean;
-    float radius = 0;
-    float viewSize = 0;
+    float viewSize = 0; ///< The distance of the middle from the origin, plus the diagonal.
     bool empty = true;
 };
 
@@ -90,7 +87,6 @@ public:
     int CountOfFunctions() const { return countOf(vertexFunctions); }
     bool hasFunction(const ShownFunction& function) const;
     int triangleVertexCount() const { return 3 * countOf(triangles); }
-    int edgeVertexCount() const { return 2 * countOf(edges); }
     int viewPointCount() const { return countOf(viewPointIndices); }
 
     /// Differs whenever `triangles` was rebuilt, so that a kept triangle number can be checked.
@@ -98,6 +94,9 @@ public:
 
     /// `isReference` marks the function that holds the vertex references of a MESH file.
     void addVertexFunction(std::vector<_DREAL> values, bool isReference = false);
+
+    /// The `vertexExtras` of these points; none when the block has none.
+    std::vector<float> extrasAt(std::span<const int> pointNumbers) const;
 
     /// Copies colours, size, ranges, `massSelect`, zone number, view flags and name.
     void copyPropertiesTo(BasicClass& target) const;
@@ -115,8 +114,6 @@ public:
     /// True from `generateLines` until the isolines are cleared, even when it found none.
     bool hasIsolines() const { return m_hasIsolines; }
 
-    /// Compiles the lists that are shown and out of date. `draw` does so itself.
-    void buildDisplayLists(const BlockStyle& style);
     /// Leaves the OpenGL state as it found it.
     void draw(const BlockStyle& style);
     /// Draws the cell of a drawn triangle in the selection colour.
@@ -184,6 +181,9 @@ protected:
     void constructFlatNormals();
 
 private:
+    /// Compiles the lists that are shown and out of date.
+    void buildDisplayLists(const BlockStyle& style);
+
     DisplayLists m_lists;
     bool m_listsAllPoints = false;
     unsigned m_triangleRevision = 0;

@@ -93,7 +93,7 @@ void emitFlatTriangles(std::span<const _DREAL3> points, std::span<const Triangle
 {
     glBegin(GL_TRIANGLES);
     for (const auto& [a, b, c] : triangles) {
-        emitNormal(triangleNormalD(points[a], points[b], points[c]));
+        emitNormal(triangleNormal(points[a], points[b], points[c]));
         for (const int point : {a, b, c})
             emitVertex(toFloat(points[point]));
     }
@@ -198,10 +198,8 @@ void drawOverlay(const BasicClass& block, const DisplayLists& lists)
 
 void drawPoints(const BasicClass& block, const DisplayLists& lists, const BlockStyle& style)
 {
-    // Left on, point smoothing darkens back faces with some drivers.
-    const ScopedEnable smoothing(GL_POINT_SMOOTH);
+    const ScopedRoundPoints round(style.settings.pointThickness);
     setMaterial(block.pointColor);
-    setPointSize(style.settings.pointThickness);
     lists.call(DisplayLists::Points);
 }
 

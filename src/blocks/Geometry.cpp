@@ -1,24 +1,15 @@
 #include "blocks/Geometry.h"
 
-float vecNormalize(Float3& v)
+Float3 vecNormalize(const Float3& v)
 {
     constexpr double kShortest = 1e-10;
-    const float oldLength = length(v);
-    if (oldLength >= kShortest)
-        v = v * static_cast<float>(1.0 / oldLength);
-    return oldLength;
+    const float size = length(v);
+    return size >= kShortest ? v * static_cast<float>(1.0 / size) : v;
 }
 
-Float3 triangleNormal(const Float3& p0, const Float3& p1, const Float3& p2)
+Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2)
 {
-    Float3 normal = vecCross(p1 - p0, p2 - p0);
-    vecNormalize(normal);
-    return normal;
-}
-
-Float3 triangleNormalD(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2)
-{
-    return triangleNormal(toFloat(p0), toFloat(p1), toFloat(p2));
+    return vecNormalize(vecCross(toFloat(p1) - toFloat(p0), toFloat(p2) - toFloat(p0)));
 }
 
 float polygonArea(std::span<const _DREAL3> points, std::span<const int> corners)

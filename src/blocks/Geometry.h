@@ -5,12 +5,11 @@
 #include <array>
 #include <span>
 
-/// Scales `v` to length 1 unless it is shorter than 1e-10. Returns the length that it had.
-float vecNormalize(Float3& v);
+/// `v` scaled to length 1, unless it is shorter than 1e-10.
+Float3 vecNormalize(const Float3& v);
 
-/// The unit normal; for a triangle without area, its short cross product.
-Float3 triangleNormal(const Float3& p0, const Float3& p1, const Float3& p2);
-Float3 triangleNormalD(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2);
+/// The unit normal in single precision; for a triangle without area, its short cross product.
+Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2);
 
 /// The area of the fan from the first corner.
 float polygonArea(std::span<const _DREAL3> points, std::span<const int> corners);

@@ -11,17 +11,14 @@
 template <typename Visit>
 void forEachPosition(const Int3& counts, Visit visit)
 {
-    for (int i = 0; i < counts.x; ++i)
-        for (int j = 0; j < counts.y; ++j)
-            for (int k = 0; k < counts.z; ++k)
-                visit(i, j, k);
+    LatticeBox{{}, counts - kOneStep}.forEach([&](const Int3& at) { visit(at.x, at.y, at.z); });
 }
 
 /// Calls `visit(i, j, k)` for every solid cell. A flat grid has none.
 template <typename Visit>
 void forEachCell(const GridClass& grid, Visit visit)
 {
-    forEachPosition(grid.dimensions() - Int3{1, 1, 1}, visit);
+    forEachPosition(grid.dimensions() - kOneStep, visit);
 }
 
 /// Calls `visit(corners, cellIndex)` for every solid cell.

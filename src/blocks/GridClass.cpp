@@ -19,9 +19,8 @@ bool fitsDimensions(const GridClass& grid)
     if (std::min({grid.ni, grid.nj, grid.nk}) < 1)
         return false;
     const int pointCount = checkedCount(grid.ni, grid.nj, grid.nk);
-    const Int3 cells = grid.cellDimensions();
     return grid.CountOfVertices() == pointCount && allHaveSize(grid.vertexFunctions, pointCount) &&
-           allHaveSize(grid.cellFunctions, cells.x * cells.y * cells.z);
+           allHaveSize(grid.cellFunctions, grid.cellCount());
 }
 
 /// Gives each point `bitsOf(point)` and each cell `markOf` the union of its corners' bits.

@@ -28,6 +28,12 @@ public:
     {
         return {std::max(ni - 1, 1), std::max(nj - 1, 1), std::max(nk - 1, 1)};
     }
+    /// How many values a cell function holds.
+    int cellCount() const
+    {
+        const Int3 cells = cellDimensions();
+        return checkedCount(cells.x, cells.y, cells.z);
+    }
     int pointIndex(int i, int j, int k) const { return i + ni * (j + nj * k); }
     int cellIndex(int i, int j, int k) const
     {

@@ -1,12 +1,14 @@
 #include "blocks/GridClass.h"
 
+#include "base/Arrays.h"
+#include "blocks/FunctionScale.h"
+
 #include <algorithm>
 
 namespace {
 
 using Patches = std::vector<LatticePatch>;
 
-constexpr Int3 kOne{1, 1, 1};
 constexpr std::array kAxes{axisI, axisJ, axisK};
 constexpr std::array kFaceOrder{axisK, axisJ, axisI};
 
@@ -15,7 +17,7 @@ constexpr std::array<LatticeAxis, 2> kInPlane[] = {{axisJ, axisK}, {axisI, axisK
 
 LatticeBox allPoints(const GridClass& grid)
 {
-    return {{}, grid.dimensions() - kOne};
+    return {{}, grid.dimensions() - kOneStep};
 }
 
 /// The points within the grid from `low` to `high`.
@@ -49,7 +51,7 @@ int endToEnd(const GridClass& grid, LatticeAxis axis)
 /// A quad of the last plane of an axis belongs to the cell below it.
 Int3 cellOfQuad(const GridClass& grid, const Int3& quad)
 {
-    const Int3 last = grid.cellDimensions() - kOne;
+    const Int3 last = grid.cellDimensions() - kOneStep;
     return {std::min(quad.x, last.x), std::min(quad.y, last.y), std::min(quad.z, last.z)};
 }
 
@@ -129,7 +131,7 @@ std::vector<int> planePoints(const GridClass& grid, const Int3& planes)
 }
 
 /// Appends the segments along one axis between the points of `box` that `step` reaches.
-void addLines(GridClass& grid, LatticeBox box, LatticeAxis along, const Int3& step = kOne)
+void addLines(GridClass& grid, LatticeBox box, LatticeAxis along, const Int3& step = kOneStep)
 {
     --box.high[along];
     const auto add = [&grid, next = stride(grid, along)](const Int3& at) {
@@ -153,44 +155,30 @@ void addSurfaceLines(GridClass& grid)
         const auto [first, second] = kInPlane[across];
         if (grid.dimensions()[first] < 2 || grid.dimensions()[second] < 2)
             continue;
-        Int3 step = kOne;
+        Int3 step = kOneStep;
         step[across] = endToEnd(grid, across);
         addLines(grid, allPoints(grid), second, step);
         addLines(grid, allPoints(grid), first, step);
     }
 }
 
-float normalised(_DREAL value, const ValueRange& range)
+std::vector<float> functionCoordinates(const GridClass& grid, const Patches& patches,
+                                       const ShownFunction& function)
 {
-    const float width = range.max - range.min;
-    return static_cast<float>((value - range.min) / (width == 0 ? 1 : width));
-}
-
-std::vector<float> vertexCoords(const GridClass& grid, const ShownFunction& function)
-{
-    const std::vector<_DREAL>& values = grid.vertexFunctions[function.index];
-    std::vector<float> coords;
-    coords.reserve(grid.triangleVertexCount());
-    for (const Triangle& triangle : grid.triangles)
-        for (const int point : triangle)
-            coords.push_back(normalised(values[point], function.range));
-    return coords;
-}
-
-std::vector<float> cellCoords(const GridClass& grid, const Patches& patches,
-                              const ShownFunction& function)
-{
+    const FunctionScale scale(function.range, 0);
+    if (function.mode == FunctionMode::Vertex)
+        return scale.cornerCoordinates(grid.triangles, grid.vertexFunctions[function.index]);
     const std::vector<_DREAL>& values = grid.cellFunctions[function.index];
-    std::vector<float> coords;
-    coords.reserve(grid.triangleVertexCount());
+    std::vector<float> coordinates;
+    coordinates.reserve(grid.triangleVertexCount());
     for (const LatticePatch& patch : patches) {
         patch.quads.forEach([&](const Int3& quad) {
             const auto [i, j, k] = cellOfQuad(grid, quad);
-            coords.insert(coords.end(), 6,
-                          normalised(values[grid.cellIndex(i, j, k)], function.range));
+            coordinates.insert(coordinates.end(), 6,
+                               scale.coordinate(values[grid.cellIndex(i, j, k)]));
         });
     }
-    return coords;
+    return coordinates;
 }
 
 } // namespace
@@ -208,12 +196,10 @@ errors GridClass::updateDrawData(const ShownFunction& function, bool /*smooth*/)
 errors GridClass::constructFuncCoords(const ShownFunction& function)
 {
     return guarded("constructFuncCoords", [&] {
-        if (function.mode == FunctionMode::Vertex)
-            funcCoords = vertexCoords(*this, function);
-        else if (function.mode == FunctionMode::Cell)
-            funcCoords = cellCoords(*this, m_patches, function);
+        if (function.mode == FunctionMode::None)
+            release(funcCoords);
         else
-            funcCoords = std::vector<float>();
+            funcCoords = functionCoordinates(*this, m_patches, function);
         m_coordsFunction = function;
         faceColorsChanged();
     });
@@ -239,8 +225,7 @@ void GridClass::clearTriangles()
 {
     m_patches.clear();
     m_coordsFunction = {};
-    triangles = std::vector<Triangle>();
-    normals = std::vector<Float3>();
+    release(triangles, normals);
     trianglesChanged();
 }
 
@@ -248,7 +233,7 @@ errors GridClass::constructEdges()
 {
     return guarded("constructEdges", [this] {
         if (viewFlags.edgeMode != EdgeMode::Planes) {
-            edges = std::vector<Edge>();
+            release(edges);
             edgesChanged();
         }
         if (viewFlags.edgeMode == EdgeMode::Contour)
@@ -287,18 +272,18 @@ std::vector<Triangle> GridClass::cellTriangles(int triangle) const
     if (triangle < 0 || triangle >= countOf(triangles))
         return {};
     const Int3 cell = findCellByFace(triangle);
-    return boxSurface(*this, pointsBetween(*this, cell, cell + kOne));
+    return boxSurface(*this, pointsBetween(*this, cell, cell + kOneStep));
 }
 
 errors GridClass::constructNeighbourBox(const Int3& cell, int radius)
 {
-    return constructOverlay(cell - kOne * (radius - 1), cell + kOne * radius);
+    return constructOverlay(cell - kOneStep * (radius - 1), cell + kOneStep * radius);
 }
 
 errors GridClass::constructNeighbourBoxAtVertex(int point, int radius)
 {
     const Int3 at{point % ni, point / ni % nj, point / ni / nj};
-    return constructOverlay(at - kOne * radius, at + kOne * radius);
+    return constructOverlay(at - kOneStep * radius, at + kOneStep * radius);
 }
 
 errors GridClass::constructOverlay(const Int3& low, const Int3& high)

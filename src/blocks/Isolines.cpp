@@ -82,12 +82,9 @@ std::size_t countLevelSegments(const BasicClass& block, int levels)
 ByteColor levelColor(const IsolineLevels& scale, int level)
 {
     const int paletteSize = std::max(scale.paletteSize, 2);
-    const auto paletteColor = [&](int entry) {
-        return hsvToRgb(static_cast<float>(entry * 240.0 / (paletteSize - 1)), scale.brightness, 1);
-    };
     const int entry = (scale.levels - level) % paletteSize;
-    const Rgb a = paletteColor(entry);
-    const Rgb b = paletteColor(entry - 1);
+    const Rgb a = scaleColor(entry, paletteSize - 1, scale.brightness);
+    const Rgb b = scaleColor(entry - 1, paletteSize - 1, scale.brightness);
     ByteColor color = toBytes({{(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2}});
     color.a = static_cast<std::uint8_t>(std::clamp(scale.alpha, 0.0F, 255.0F));
     return color;

@@ -6,12 +6,15 @@
 
 enum LatticeAxis { axisI, axisJ, axisK };
 
+/// One step along each axis.
+constexpr Int3 kOneStep{1, 1, 1};
+
 /// The positions from `low` to `high` along each axis, both included.
 struct LatticeBox {
     Int3 low;
     Int3 high;
 
-    Int3 counts() const { return high - low + Int3{1, 1, 1}; }
+    Int3 counts() const { return high - low + kOneStep; }
     bool isEmpty() const { return high.x < low.x || high.y < low.y || high.z < low.z; }
     std::size_t size() const
     {
@@ -28,7 +31,7 @@ struct LatticeBox {
 
     /// Calls `visit(position)` with I outermost and K innermost.
     template <typename Visit>
-    void forEach(Visit visit, const Int3& step = {1, 1, 1}) const
+    void forEach(Visit visit, const Int3& step = kOneStep) const
     {
         for (int i = low.x; i <= high.x; i += step.x)
             for (int j = low.y; j <= high.y; j += step.y)
@@ -48,7 +51,7 @@ struct LatticeBox {
 struct LatticePatch {
     /// The quads of one layer of the points in `box`.
     LatticePatch(const LatticeBox& box, LatticeAxis axis, int index)
-        : across(axis), quads(LatticeBox{box.low, box.high - Int3{1, 1, 1}}.layer(axis, index))
+        : across(axis), quads(LatticeBox{box.low, box.high - kOneStep}.layer(axis, index))
     {
     }
 

@@ -1,12 +1,17 @@
+#include "blocks/MeshClass.h"
+
+#include "base/Arrays.h"
 #include "blocks/MeshFaces.h"
 #include "blocks/MeshFlags.h"
 
 namespace {
 
+constexpr auto kAnyPolygon = [](CellKind, int) { return true; };
+
 template <typename Test>
-std::vector<Edge> borderOfPolygons(const MeshClass& mesh, Test takesPart)
+std::vector<Edge> edgesOfPolygons(const MeshClass& mesh, EdgeChoice choice, Test takesPart)
 {
-    return outlineEdges(mesh.CountOfVertices(), EdgeChoice::Unshared, [&](auto add) {
+    return outlineEdges(mesh.CountOfVertices(), choice, [&](auto add) {
         mesh.forEachCell([&](CellKind kind, int index) {
             if (isPolygon(kind) && takesPart(kind, index))
                 add(mesh.cell(kind, index));
@@ -18,13 +23,13 @@ std::vector<Edge> borderOfPolygons(const MeshClass& mesh, Test takesPart)
 
 int MeshClass::constructBorderEdges()
 {
-    boundaryEdges = borderOfPolygons(*this, [](CellKind, int) { return true; });
+    boundaryEdges = edgesOfPolygons(*this, EdgeChoice::Unshared, kAnyPolygon);
     return countOf(boundaryEdges);
 }
 
 int MeshClass::constructMaterialBorderEdges(int borderedMaterial)
 {
-    boundaryEdges = borderOfPolygons(*this, [&](CellKind kind, int index) {
+    boundaryEdges = edgesOfPolygons(*this, EdgeChoice::Unshared, [&](CellKind kind, int index) {
         return cellMaterials && material(kind, index) == borderedMaterial;
     });
     return countOf(boundaryEdges);
@@ -33,28 +38,17 @@ int MeshClass::constructMaterialBorderEdges(int borderedMaterial)
 BorderCounts MeshClass::countBorderEdges()
 {
     const int edgeCount = constructBorderEdges();
-    std::vector<std::uint8_t> onBorder(points.size());
-    for (const auto [first, second] : boundaryEdges)
-        onBorder[first] = onBorder[second] = 1;
+    const int pointCount = countFlagged(flagUsedPoints(CountOfVertices(), boundaryEdges));
     clearBorderEdges();
-    return {edgeCount, countFlagged(onBorder)};
+    return {edgeCount, pointCount};
 }
 
 void MeshClass::clearBorderEdges()
 {
-    boundaryEdges = std::vector<Edge>();
+    release(boundaryEdges);
 }
 
-std::vector<Edge> MeshClass::cellEdges() const
+std::vector<Edge> MeshClass::polygonEdges() const
 {
-    const CellFlags everyCell = makeCellTable<std::uint8_t>(1);
-    return outlineEdges(CountOfVertices(), EdgeChoice::All, [&](auto add) {
-        const auto addFace = [&](const auto& outline, const MeshFace&) { add(outline); };
-        forEachVolumeFace<3>(*this, everyCell, addFace);
-        forEachVolumeFace<4>(*this, everyCell, addFace);
-        forEachCell([&](CellKind kind, int index) {
-            if (isPolygon(kind))
-                add(cell(kind, index));
-        });
-    });
+    return edgesOfPolygons(*this, EdgeChoice::All, kAnyPolygon);
 }

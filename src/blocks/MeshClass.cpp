@@ -49,10 +49,9 @@ bool functionsFit(const MeshClass& mesh)
 ValueRange rangeOverKinds(const KindTable<_DREAL>& function)
 {
     ValueRange range;
-    for (const std::vector<_DREAL>& values : function) {
+    for (const std::vector<_DREAL>& values : function)
         for (const _DREAL value : values)
             range.add(value);
-    }
     return range;
 }
 
@@ -61,10 +60,9 @@ ValueRange rangeOverKinds(const KindTable<_DREAL>& function)
 std::vector<CellKind> MeshClass::kinds() const
 {
     std::vector<CellKind> present;
-    for (int code = cellSegment; code < kCellKindCount; ++code) {
+    for (int code = cellSegment; code < kCellKindCount; ++code)
         if (!cells[code].empty())
             present.push_back(static_cast<CellKind>(code));
-    }
     return present;
 }
 

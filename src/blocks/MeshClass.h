@@ -10,6 +10,11 @@
 /// One flag a cell. A kind whose array is empty has no flag set.
 using CellFlags = KindTable<std::uint8_t>;
 
+inline bool isFlagged(const CellFlags& flags, CellKind kind, int index)
+{
+    return !flags[kind].empty() && flags[kind][index];
+}
+
 /// How flagged points turn into selected cells.
 struct PointSelectionRule {
     bool allVertices = true; ///< A cell needs all its points flagged, not just one.
@@ -67,10 +72,9 @@ public:
     template <typename Visit>
     void forEachCell(Visit visit) const
     {
-        for (const CellKind kind : kinds()) {
+        for (const CellKind kind : kinds())
             for (int index = 0, count = cellCount(kind); index < count; ++index)
                 visit(kind, index);
-        }
     }
     /// Flags the cells for which `test(kind, index)` holds.
     template <typename Test>
@@ -83,7 +87,11 @@ public:
     /// By `cellVisible` alone.
     bool isCellVisible(CellKind kind, int index) const
     {
-        return !cellVisible || (!(*cellVisible)[kind].empty() && (*cellVisible)[kind][index]);
+        return !cellVisible || isFlagged(*cellVisible, kind, index);
+    }
+    bool isCellSelected(CellKind kind, int index) const
+    {
+        return cellSelected && isFlagged(*cellSelected, kind, index);
     }
 
     /// True when a cell names a point that the block does not have.
@@ -150,8 +158,8 @@ public:
     std::unique_ptr<MeshClass> boundarySurface() const;
     std::unique_ptr<MeshClass> convertDegenerateHexahedra() const;
 
-    /// The distinct edges of all polygons and volume cells, drawn or not.
-    std::vector<Edge> cellEdges() const;
+    /// The distinct edges of all polygons, drawn or not.
+    std::vector<Edge> polygonEdges() const;
 
     KindTable<int> cells;                         ///< The point numbers of one cell after another.
     std::vector<KindTable<_DREAL>> cellFunctions; ///< [function][kind][cell]

@@ -1,3 +1,5 @@
+#include "blocks/MeshClass.h"
+
 #include "base/Log.h"
 #include "blocks/MeshFaces.h"
 
@@ -92,10 +94,9 @@ std::unique_ptr<MeshClass> MeshClass::boundarySurface() const
         surface = copyWithoutCells(*this);
         addOuterFaces<3>(*this, *surface);
         addOuterFaces<4>(*this, *surface);
-        for (const CellKind kind : kinds()) {
+        for (const CellKind kind : kinds())
             if (isPolygon(kind))
                 surface->addCell(kind, cells[kind]);
-        }
         surface->prepare();
     });
     return status == errNone ? std::move(surface) : nullptr;
@@ -106,10 +107,9 @@ std::unique_ptr<MeshClass> MeshClass::convertDegenerateHexahedra() const
     const int hexahedronCount = cellCount(cellHexahedron);
     qCDebug(progressLog, "%d", hexahedronCount);
     std::unique_ptr<MeshClass> mesh = copyWithoutCells(*this);
-    for (const CellKind kind : kinds()) {
+    for (const CellKind kind : kinds())
         if (kind != cellHexahedron)
             mesh->cells[kind] = cells[kind];
-    }
     for (int index = 0; index < hexahedronCount; ++index)
         addHexahedronOrTetrahedron(cell(cellHexahedron, index), *mesh);
     qCDebug(progressLog, "%d %d", hexahedronCount - mesh->cellCount(cellHexahedron),

@@ -1,18 +1,14 @@
+#include "blocks/MeshClass.h"
+
+#include "base/Arrays.h"
+#include "blocks/FunctionScale.h"
 #include "blocks/MeshFaces.h"
 #include "blocks/MeshFlags.h"
 #include "blocks/SmoothNormals.h"
 
 namespace {
 
-std::vector<int> usedPoints(int pointCount, std::span<const Triangle> triangles)
-{
-    std::vector<std::uint8_t> used(pointCount);
-    for (const Triangle& triangle : triangles) {
-        for (const int point : triangle)
-            used[point] = 1;
-    }
-    return flaggedIndices(used);
-}
+constexpr double kFlatRangeWidth = 1e-8;
 
 /// Gives all the triangle corners of a face the value of that face.
 template <typename ValueOf>
@@ -34,31 +30,16 @@ std::vector<ByteColor> materialColors(const MeshClass& mesh, std::span<const Mes
     });
 }
 
-float scaleCoordinate(double value, const ValueRange& range)
+std::vector<float> functionCoordinates(const MeshClass& mesh, std::span<const MeshFace> faces,
+                                       const ShownFunction& function)
 {
-    const double width = static_cast<double>(range.max) - range.min;
-    return static_cast<float>((value - range.min) / (width > 1e-8 ? width : 1.0));
-}
-
-std::vector<float> cellCoordinates(const MeshClass& mesh, std::span<const MeshFace> faces,
-                                   const ShownFunction& function)
-{
+    const FunctionScale scale(function.range, kFlatRangeWidth);
+    if (function.mode == FunctionMode::Vertex)
+        return scale.cornerCoordinates(mesh.triangles, mesh.vertexFunctions[function.index]);
     const KindTable<_DREAL>& values = mesh.cellFunctions[function.index];
     return spreadOverCorners(faces, mesh.triangleVertexCount(), [&](const MeshFace& face) {
-        return scaleCoordinate(values[face.kind()][face.cellIndex], function.range);
+        return scale.coordinate(values[face.kind()][face.cellIndex]);
     });
-}
-
-std::vector<float> vertexCoordinates(const MeshClass& mesh, const ShownFunction& function)
-{
-    const std::vector<_DREAL>& values = mesh.vertexFunctions[function.index];
-    std::vector<float> coordinates;
-    coordinates.reserve(mesh.triangleVertexCount());
-    for (const Triangle& triangle : mesh.triangles) {
-        for (const int point : triangle)
-            coordinates.push_back(scaleCoordinate(values[point], function.range));
-    }
-    return coordinates;
 }
 
 } // namespace
@@ -84,7 +65,7 @@ void MeshClass::constructTriangles()
 {
     triangles = triangulate(*this, m_viewFaces);
     trianglesChanged();
-    viewPointIndices = usedPoints(CountOfVertices(), triangles);
+    viewPointIndices = flaggedIndices(flagUsedPoints(CountOfVertices(), triangles));
     viewPointsChanged();
     m_built.triangles = true;
 }
@@ -111,17 +92,14 @@ MeshClass::Coloring MeshClass::coloringFor(const ShownFunction& function) const
 
 void MeshClass::constructColors(const Coloring& coloring)
 {
-    funcCoords = std::vector<float>();
-    vertexColors = std::vector<ByteColor>();
+    release(funcCoords, vertexColors);
     faceColorsChanged();
     m_built.coloring = {};
 
     if (coloring.materialOpacity)
         vertexColors = materialColors(*this, m_viewFaces, *coloring.materialOpacity);
-    else if (coloring.function.mode == FunctionMode::Cell)
-        funcCoords = cellCoordinates(*this, m_viewFaces, coloring.function);
-    else if (coloring.function.mode == FunctionMode::Vertex)
-        funcCoords = vertexCoordinates(*this, coloring.function);
+    else if (coloring.function.mode != FunctionMode::None)
+        funcCoords = functionCoordinates(*this, m_viewFaces, coloring.function);
     m_built.coloring = coloring;
 }
 

@@ -1,18 +1,9 @@
+#include "blocks/MeshClass.h"
+
+#include "base/Arrays.h"
 #include "blocks/MeshFlags.h"
 
 namespace {
-
-/// The items at `indices`, each of `width` values.
-template <typename T>
-std::vector<T> gather(const std::vector<T>& values, std::span<const int> indices,
-                      std::size_t width = 1)
-{
-    std::vector<T> gathered;
-    gathered.reserve(indices.size() * width);
-    for (const int index : indices)
-        std::copy_n(values.begin() + index * width, width, std::back_inserter(gathered));
-    return gathered;
-}
 
 void copyCells(const MeshClass& source, CellKind kind, std::span<const int> indices,
                MeshClass& target)
@@ -35,28 +26,20 @@ void copyPoints(const MeshClass& source, std::span<const int> indices, MeshClass
         target.addVertexFunction(gather(source.vertexFunctions[function], indices), isReference);
     }
     target.addVertexFunction({indices.begin(), indices.end()});
-    if (!source.vertexExtras.empty()) {
-        target.extrasPerVertex = source.extrasPerVertex;
-        target.vertexExtras = gather(source.vertexExtras, indices, source.extrasPerVertex);
-    }
+    target.extrasPerVertex = source.extrasPerVertex;
+    target.vertexExtras = source.extrasAt(indices);
 }
 
 /// Numbers the points that the cells use from 0 up, in their order. Returns their old numbers.
 std::vector<int> renumberPoints(KindTable<int>& cells, int pointCount)
 {
-    std::vector<std::uint8_t> used(pointCount);
-    for (const std::vector<int>& corners : cells) {
-        for (const int point : corners)
-            used[point] = 1;
-    }
-    std::vector<int> oldNumbers = flaggedIndices(used);
+    std::vector<int> oldNumbers = flaggedIndices(flagUsedPoints(pointCount, cells));
     std::vector<int> newNumbers(pointCount);
     for (int number = 0; number < countOf(oldNumbers); ++number)
         newNumbers[oldNumbers[number]] = number;
-    for (std::vector<int>& corners : cells) {
+    for (std::vector<int>& corners : cells)
         for (int& point : corners)
             point = newNumbers[point];
-    }
     return oldNumbers;
 }
 

@@ -22,10 +22,9 @@ void appendVolumeFaces(const MeshClass& mesh, const CellFlags& flags, SharedFace
 
 void appendPolygons(CellKind kind, const CellFlags& flags, std::vector<MeshFace>& faces)
 {
-    for (int index = 0; index < countOf(flags[kind]); ++index) {
+    for (int index = 0; index < countOf(flags[kind]); ++index)
         if (flags[kind][index])
             faces.push_back(MeshFace::of(kind, index, cellVertexCount(kind), 0));
-    }
 }
 
 } // namespace

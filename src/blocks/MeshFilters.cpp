@@ -1,3 +1,5 @@
+#include "blocks/MeshClass.h"
+
 #include "base/Log.h"
 #include "blocks/MeshFlags.h"
 
@@ -10,9 +12,9 @@ std::vector<std::uint8_t> pointsPassing(std::span<const _DREAL3> points, const P
     const double size = length(cut.normal);
     const _DREAL3 unit =
         toDouble(toFloat({cut.normal.x / size, cut.normal.y / size, cut.normal.z / size}));
-    const double offset = static_cast<float>(-dot(unit, cut.point));
+    const Plane plane{unit, static_cast<float>(-dot(unit, cut.point))};
     return flagEach(points, [&](const _DREAL3& point) {
-        const auto distance = static_cast<float>(dot(unit, point) + offset);
+        const float distance = planeValue(point, plane);
         const float onKeptSide = cut.invert ? -distance : distance;
         return cut.include ? onKeptSide >= 0 : !(onKeptSide < 0);
     });

@@ -9,20 +9,19 @@ std::vector<int> flaggedIndices(std::span<const std::uint8_t> flags)
 {
     std::vector<int> indices;
     indices.reserve(countFlagged(flags));
-    for (int index = 0; index < countOf(flags); ++index) {
+    for (int index = 0; index < countOf(flags); ++index)
         if (flags[index])
             indices.push_back(index);
-    }
     return indices;
 }
 
 CellFlags cellsAtPoints(const MeshClass& mesh, std::span<const std::uint8_t> pointFlags,
                         bool needsAll)
 {
-    const auto isFlagged = [&](int point) { return pointFlags[point] != 0; };
+    const auto hasFlag = [&](int point) { return pointFlags[point] != 0; };
     return mesh.flagCells([&](CellKind kind, int index) {
         const std::span<const int> corners = mesh.cell(kind, index);
-        return needsAll ? std::ranges::all_of(corners, isFlagged)
-                        : std::ranges::any_of(corners, isFlagged);
+        return needsAll ? std::ranges::all_of(corners, hasFlag)
+                        : std::ranges::any_of(corners, hasFlag);
     });
 }

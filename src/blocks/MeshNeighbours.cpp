@@ -1,3 +1,6 @@
+#include "blocks/MeshClass.h"
+
+#include "base/Arrays.h"
 #include "blocks/MeshFlags.h"
 #include "blocks/PointBuckets.h"
 
@@ -23,10 +26,9 @@ public:
         : m_mesh(mesh), m_selection(selection), m_cellsByPoint(cellsByPoint(mesh)),
           m_pointDone(mesh.points.size())
     {
-        for (const CellKind kind : mesh.kinds()) {
+        for (const CellKind kind : mesh.kinds())
             for (const int index : flaggedIndices(selection[kind]))
                 m_layer.push_back({kind, index});
-        }
     }
 
     /// The cells that were selected last; at first, the whole selection.
@@ -36,12 +38,10 @@ public:
     {
         const std::vector<int> rim = takeNewPoints();
         m_layer.clear();
-        for (const int point : rim) {
-            for (const CellRef& neighbour : m_cellsByPoint[point]) {
+        for (const int point : rim)
+            for (const CellRef& neighbour : m_cellsByPoint[point])
                 if (!std::exchange(m_selection[neighbour.kind][neighbour.index], 1))
                     m_layer.push_back(neighbour);
-            }
-        }
     }
 
 private:
@@ -49,12 +49,10 @@ private:
     std::vector<int> takeNewPoints()
     {
         std::vector<int> rim;
-        for (const CellRef& source : m_layer) {
-            for (const int point : m_mesh.cell(source.kind, source.index)) {
+        for (const CellRef& source : m_layer)
+            for (const int point : m_mesh.cell(source.kind, source.index))
                 if (!std::exchange(m_pointDone[point], 1))
                     rim.push_back(point);
-            }
-        }
         std::ranges::sort(rim);
         return rim;
     }
@@ -104,7 +102,7 @@ int MeshClass::selectAroundCell(const CellRef& start, const NeighbourLevels& rea
 
 int MeshClass::addLayers(int layerCount, bool lastOnly, int countSoFar)
 {
-    pointSelected = std::vector<std::uint8_t>();
+    release(pointSelected);
     CellFlags& selection = selectionFlags();
     if (layerCount < 1)
         return countSoFar;

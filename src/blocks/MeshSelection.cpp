@@ -1,3 +1,5 @@
+#include "blocks/MeshClass.h"
+
 #include "blocks/MeshFaces.h"
 #include "blocks/MeshFlags.h"
 

@@ -1,3 +1,6 @@
+#include "blocks/MeshClass.h"
+
+#include "base/Arrays.h"
 #include "blocks/MeshFaces.h"
 
 #include <unordered_set>
@@ -31,7 +34,7 @@ errors MeshClass::constructViewFaces(std::span<const int> shownMaterials)
 void MeshClass::discardViewFaces()
 {
     discardDrawData();
-    m_viewFaces = std::vector<MeshFace>();
+    release(m_viewFaces);
     m_faceChoice.reset();
     m_built = {};
 }

@@ -28,7 +28,7 @@ void addWeightedNormal(std::span<const _DREAL3> points, const Triangle& triangle
     const _DREAL3 ab = points[b] - points[a];
     const _DREAL3 bc = points[c] - points[b];
     const _DREAL3 ca = points[a] - points[c];
-    const Float3 normal = triangleNormalD(points[a], points[b], points[c]);
+    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
     if (!hasArea(ab, bc) || !isFinite(normal))
         return;
     sums[a] += normal * cornerAngle(ca, ab);
@@ -55,9 +55,8 @@ std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
 
     std::vector<Float3> normals;
     normals.reserve(3 * triangles.size());
-    for (const Triangle& triangle : triangles) {
+    for (const Triangle& triangle : triangles)
         for (const int point : triangle)
             normals.push_back(pointNormals[point]);
-    }
     return normals;
 }

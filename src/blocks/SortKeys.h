@@ -105,9 +105,8 @@ void forEachEqualGroup(int pointCount, Enumerate enumerate, Visit visit)
             addToBucket(sorted[0], record);
         });
     });
-    for (int point = 0; point < pointCount; ++point) {
+    for (int point = 0; point < pointCount; ++point)
         forEachRun(
             buckets[point], [](const Record& record) { return record.key(); },
             [&](std::span<Record> group) { visit(point, group); });
-    }
 }

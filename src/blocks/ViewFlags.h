@@ -2,7 +2,7 @@
 
 #include "base/Vec3.h"
 
-enum class FaceMode { Off, Normal, Surface, Hidden, Material, Function, Isosurfaces, Intersection };
+enum class FaceMode { Off, Normal, Surface, Hidden, Material, Function, Isosurfaces };
 
 enum class EdgeMode {
     Off,

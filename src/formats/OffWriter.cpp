@@ -39,12 +39,6 @@ void writePoints(OutputBuffer& out, const BasicClass& block, int extrasPerPoint)
     }
 }
 
-bool hasMaterials(const ModelClass& model)
-{
-    return std::ranges::any_of(model.meshes,
-                               [](const auto& mesh) { return mesh->cellMaterials.has_value(); });
-}
-
 void writeOff(OutputBuffer& out, const ModelClass& model, bool withMaterials)
 {
     const Variant variant = variantOf(model);
@@ -59,7 +53,7 @@ void writeOff(OutputBuffer& out, const ModelClass& model, bool withMaterials)
 
 errors saveOFF(const ModelClass& model, const QString& fileName, bool saveMatInOFF)
 {
-    const bool withMaterials = saveMatInOFF && hasMaterials(model);
+    const bool withMaterials = saveMatInOFF && model.hasMaterials();
     return writeFiles({{outputName(fileName, ".off"),
                         [&](OutputBuffer& out) { writeOff(out, model, withMaterials); }}});
 }

@@ -128,10 +128,9 @@ std::unique_ptr<MeshClass> readTecplotMesh(Scanner& in, const TecplotZoneHeader&
 
 void readTecplotBlockData(Scanner& in, GridClass& grid, const TecplotVariables& variables)
 {
-    const Int3 cells = grid.cellDimensions();
     for (int variable = variables.coordinateCount; variable < variables.count(); ++variable) {
         if (variables.cellCentred[variable])
-            grid.cellFunctions.push_back(readBlockValues(in, cells.x * cells.y * cells.z));
+            grid.cellFunctions.push_back(readBlockValues(in, grid.cellCount()));
         else
             grid.addVertexFunction(readBlockValues(in, grid.CountOfVertices()));
     }

@@ -139,9 +139,7 @@ void readMesh(Scanner& in, Dataset dataset, bool cellValuesAsFunctions, ModelCla
 
 VtkAttributes readGridAttributes(Scanner& in, const GridClass& grid)
 {
-    const Int3 cells = grid.cellDimensions();
-    const VtkDatasetShape shape{grid.CountOfVertices(), checkedCount(cells.x, cells.y, cells.z),
-                                true};
+    const VtkDatasetShape shape{grid.CountOfVertices(), grid.cellCount(), true};
     VtkAttributes attributes(true);
     while (in.readNextLine()) {
         const std::string_view keyword = in.nextToken();

@@ -1,7 +1,6 @@
 #include "model/Axes.h"
 
 #include "base/OpenGL.h"
-#include "model/ScopedMatrix.h"
 
 #include <QFont>
 
@@ -59,11 +58,8 @@ void drawLetters(TextRenderer& textRenderer)
 
 void drawTickPoint(const Float3& position)
 {
-    const ScopedEnable round(GL_POINT_SMOOTH);
-    setPointSize(kTickSize);
-    glBegin(GL_POINTS);
-    emitVertex(position);
-    glEnd();
+    const ScopedRoundPoints round(kTickSize);
+    drawPrimitive(GL_POINTS, {&position, 1});
 }
 
 /// The tick of one value on each of the three axes.

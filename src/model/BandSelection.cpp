@@ -20,7 +20,7 @@ _DREAL3 toModelSpace(const TransformClass& transform, const _DREAL3& inView)
 SelectionFrustum bandVolume(const TransformClass& transform, const ViewVolume& volume,
                             const QRectF& band)
 {
-    const double pixel = 2.0 * volume.halfWidth / volume.pixels.width();
+    const double pixel = volume.pixelSize();
     // Towards the viewer the band reaches one whole depth of the view beyond its near side.
     const std::array depths{3.0 * volume.orthoDepth, -1.0 * volume.orthoDepth};
     SelectionFrustum frustum;

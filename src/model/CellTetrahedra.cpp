@@ -16,13 +16,14 @@ template <typename KeepsLevel>
 CutPolygon collectPoints(const NodeValues& levels, std::span<const int> nodes, KeepsLevel keeps)
 {
     CutPolygon polygon;
-    for (std::size_t first = 0; first < nodes.size(); ++first)
+    for (std::size_t first = 0; first < nodes.size(); ++first) {
         for (const int to : nodes.subspan(first + 1)) {
             const double start = levels[nodes[first]];
             const double end = levels[to];
             if ((start < 0 && end > 0) || (start > 0 && end < 0))
                 polygon.add({nodes[first], to, start / (start - end)});
         }
+    }
     for (const int node : nodes)
         if (keeps(levels[node]))
             polygon.add({node, node});

@@ -118,15 +118,11 @@ void IntersectPlaneClass::applyStep(const TransformClass& step)
     for (int axis = 0; axis < 3; ++axis)
         turned[axis] =
             dot({step.M[4 * axis], step.M[4 * axis + 1], step.M[4 * axis + 2]}, toFloat(normal));
-    vecNormalize(turned);
-    normal = toDouble(turned);
+    normal = toDouble(vecNormalize(turned));
 }
 
 void IntersectPlaneClass::draw() const
 {
-    for (const GLenum primitive : {GL_LINE_LOOP, GL_TRIANGLE_FAN}) {
-        glBegin(primitive);
-        std::ranges::for_each(polygon, emitVertex);
-        glEnd();
-    }
+    drawPrimitive(GL_LINE_LOOP, polygon);
+    drawPrimitive(GL_TRIANGLE_FAN, polygon);
 }

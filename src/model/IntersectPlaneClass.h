@@ -15,8 +15,6 @@ public:
     /// In the current colour.
     void draw() const;
 
-    int vertexCount() const { return static_cast<int>(polygon.size()); }
-
     _DREAL3 point;
     _DREAL3 normal{1, 0, 0};
     std::vector<Float3> polygon;

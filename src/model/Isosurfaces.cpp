@@ -62,10 +62,9 @@ void gridIsosurface(const GridClass& grid, int functionIndex, float value, MeshC
 /// From blue at the minimum to red at the maximum.
 Rgb isoValueColor(const ValueRange& range, float value)
 {
-    constexpr double kBlueHue = 240;
     const double extent = double{range.max} - range.min;
     const double fraction = extent > 0 ? (double{value} - range.min) / extent : 0;
-    return hsvToRgb(static_cast<float>((1 - fraction) * kBlueHue), 1, 1);
+    return scaleColor(1 - fraction, 1, 1);
 }
 
 QString surfaceName(const QString& functionName, float value)

@@ -9,10 +9,7 @@ using Models = std::span<const ModelClass* const>;
 
 bool hasMaterials(Models models)
 {
-    return std::ranges::any_of(models, [](const ModelClass* model) {
-        return std::ranges::any_of(
-            model->meshes, [](const auto& mesh) { return mesh->cellMaterials.has_value(); });
-    });
+    return std::ranges::any_of(models, &ModelClass::hasMaterials);
 }
 
 /// The first model's names if all have as many, else none.
@@ -30,9 +27,8 @@ template <typename Visit>
 void forEachMaterial(const ModelClass& model, Visit visit)
 {
     for (const auto& mesh : model.meshes)
-        for (const CellKind kind : mesh->kinds())
-            for (int cell = 0, count = mesh->cellCount(kind); cell < count; ++cell)
-                visit(kind, mesh->material(kind, cell));
+        mesh->forEachCell(
+            [&](CellKind kind, int index) { visit(kind, mesh->material(kind, index)); });
 }
 
 /// Hands out what is added to the materials of each model, so that no two models share a number.

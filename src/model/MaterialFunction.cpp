@@ -15,8 +15,7 @@ KindTable<_DREAL> materialValues(const MeshClass& mesh)
 
 std::vector<_DREAL> materialValues(const GridClass& grid)
 {
-    const Int3 cells = grid.cellDimensions();
-    return std::vector<_DREAL>(checkedCount(cells.x, cells.y, cells.z), 0);
+    return std::vector<_DREAL>(grid.cellCount(), 0);
 }
 
 template <typename Block>
@@ -42,8 +41,7 @@ void keepFunctions(const std::vector<std::unique_ptr<Block>>& blocks, int count)
 
 bool addMaterialFunction(ModelClass& model, const QString& functionName)
 {
-    const auto hasMaterials = [](const auto& mesh) { return mesh->cellMaterials.has_value(); };
-    if (std::ranges::none_of(model.meshes, hasMaterials))
+    if (!model.hasMaterials())
         return false;
     // The model is not prepared again, as that would lose its chosen planes and materials.
     const errors status = guarded("addMaterialFunction", [&] {

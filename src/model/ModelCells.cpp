@@ -3,19 +3,8 @@
 #include "model/ModelClass.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
-
-namespace {
-
-bool isSelected(const MeshClass& mesh, const CellRef& cell)
-{
-    if (!mesh.cellSelected)
-        return false;
-    const auto& flags = (*mesh.cellSelected)[cell.kind];
-    return !flags.empty() && flags[cell.index] != 0;
-}
-
-} // namespace
 
 void ModelClass::rebuildFaces(std::vector<int> shownMaterials)
 {
@@ -60,6 +49,12 @@ void ModelClass::findBorderMaterialEdges(int material)
         mesh->constructMaterialBorderEdges(material);
 }
 
+bool ModelClass::hasMaterials() const
+{
+    return std::ranges::any_of(meshes,
+                               [](const auto& mesh) { return mesh->cellMaterials.has_value(); });
+}
+
 void ModelClass::collectMaterials()
 {
     std::set<int> found;
@@ -83,12 +78,10 @@ void ModelClass::changeMaterials(int newMaterial, Predicate applies)
     for (const auto& mesh : meshes) {
         if (!mesh->cellMaterials)
             continue;
-        for (const CellKind kind : mesh->kinds()) {
-            std::vector<int>& ofKind = (*mesh->cellMaterials)[kind];
-            for (int index = 0; index < countOf(ofKind); ++index)
-                if (applies(*mesh, CellRef{kind, index}))
-                    ofKind[index] = newMaterial;
-        }
+        mesh->forEachCell([&](CellKind kind, int index) {
+            if (applies(*mesh, kind, index))
+                (*mesh->cellMaterials)[kind][index] = newMaterial;
+        });
     }
     prepareData();
     updateView();
@@ -97,19 +90,19 @@ void ModelClass::changeMaterials(int newMaterial, Predicate applies)
 void ModelClass::replaceMaterial(std::span<const int> oldMaterials, int newMaterial)
 {
     const std::set<int> replaced(oldMaterials.begin(), oldMaterials.end());
-    changeMaterials(newMaterial, [&](const MeshClass& mesh, const CellRef& cell) {
-        return replaced.contains(mesh.material(cell.kind, cell.index));
+    changeMaterials(newMaterial, [&](const MeshClass& mesh, CellKind kind, int index) {
+        return replaced.contains(mesh.material(kind, index));
     });
 }
 
 void ModelClass::replaceSelectedMaterial(int oldMaterial, int newMaterial)
 {
-    changeMaterials(newMaterial, [&](const MeshClass& mesh, const CellRef& cell) {
-        return isSelected(mesh, cell) && mesh.material(cell.kind, cell.index) == oldMaterial;
+    changeMaterials(newMaterial, [&](const MeshClass& mesh, CellKind kind, int index) {
+        return mesh.isCellSelected(kind, index) && mesh.material(kind, index) == oldMaterial;
     });
 }
 
 void ModelClass::setSelectedMaterial(int newMaterial)
 {
-    changeMaterials(newMaterial, isSelected);
+    changeMaterials(newMaterial, std::mem_fn(&MeshClass::isCellSelected));
 }

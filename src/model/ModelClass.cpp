@@ -117,10 +117,8 @@ void ModelClass::settleModes()
     if (currentFunction < 0 || currentFunction >= functionNames().size())
         currentFunction = 0;
 
-    const bool hasMaterials = std::ranges::any_of(
-        meshes, [](const auto& mesh) { return mesh->cellMaterials.has_value(); });
     if ((faceMode() == FaceMode::Function && !hasFunctions()) ||
-        (faceMode() == FaceMode::Material && !hasMaterials))
+        (faceMode() == FaceMode::Material && !hasMaterials()))
         setFaceMode(FaceMode::Normal);
 }
 

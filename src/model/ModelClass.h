@@ -109,7 +109,6 @@ public:
     bool isInSlice(int gridPosition) const;
     void setShowIsolines(bool shown);
     void setMassSelect(bool enabled);
-    void setUseCurVisArr(bool enabled);
     /// Takes `drawAllPoints`, `shade_type`, `func_isolines` and `useCurVisArr`.
     void applySettings(const DrawSettings& settings);
 
@@ -139,6 +138,8 @@ public:
 
     // Materials
 
+    /// True when any mesh has them.
+    bool hasMaterials() const;
     /// `materials` become those of the visible cells of the shown zones.
     void collectMaterials();
     void ensureMaterials();
@@ -241,7 +242,7 @@ private:
     void requestIsolines(const IsolineRequest& request);
     void buildIsolines(BasicClass& block) const;
 
-    /// `applies(mesh, cell)` says which cells get the material.
+    /// `applies(mesh, kind, index)` says which cells get the material.
     template <typename Predicate>
     void changeMaterials(int newMaterial, Predicate applies);
 

@@ -4,7 +4,6 @@
 #include "model/Axes.h"
 #include "model/Box.h"
 #include "model/PickFeedback.h"
-#include "model/ScopedMatrix.h"
 
 #include <GL/glu.h>
 

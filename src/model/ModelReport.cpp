@@ -1,5 +1,7 @@
 #include "model/ModelReport.h"
 
+#include "blocks/MeshFlags.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -46,16 +48,12 @@ qint64 eulerCharacteristic(const MeshClass& mesh)
     qint64 faces = 0;
     for (const CellKind kind : mesh.kinds())
         faces += mesh.cellCount(kind);
-    return faces + mesh.CountOfVertices() - countOf(mesh.cellEdges());
+    return faces + mesh.CountOfVertices() - countOf(mesh.polygonEdges());
 }
 
 qint64 lostPointCount(const MeshClass& mesh)
 {
-    std::vector<std::uint8_t> used(mesh.points.size());
-    for (const std::vector<int>& corners : mesh.cells)
-        for (const int corner : corners)
-            used[corner] = 1;
-    return std::ranges::count(used, 0);
+    return std::ranges::count(flagUsedPoints(mesh.CountOfVertices(), mesh.cells), 0);
 }
 
 qint64 outerGridPointCount(const GridClass& grid)

@@ -105,18 +105,13 @@ void ModelClass::setMassSelect(bool enabled)
     shareOptions();
 }
 
-void ModelClass::setUseCurVisArr(bool enabled)
-{
-    m_useCurVisArr = enabled;
-    shareOptions();
-}
-
 void ModelClass::applySettings(const DrawSettings& settings)
 {
     drawAllPoints = settings.drawAllPoints;
     shadeType = settings.shade_type;
     funcIsolines = settings.func_isolines;
-    setUseCurVisArr(settings.useCurVisArr);
+    m_useCurVisArr = settings.useCurVisArr;
+    shareOptions();
 }
 
 QColor ModelClass::color() const

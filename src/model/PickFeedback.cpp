@@ -4,13 +4,6 @@
 
 namespace {
 
-void drawPrimitive(GLenum primitive, const std::vector<Float3>& vertices)
-{
-    glBegin(primitive);
-    std::ranges::for_each(vertices, emitVertex);
-    glEnd();
-}
-
 void drawPickedPoints(const ModelClass& model, const DrawSettings& settings)
 {
     std::vector<Float3> ends;
@@ -21,8 +14,7 @@ void drawPickedPoints(const ModelClass& model, const DrawSettings& settings)
     setMaterial(model.selectionColor);
     setLineWidth(3.0 * settings.lineThickness);
     drawPrimitive(GL_LINES, ends);
-    const ScopedEnable round(GL_POINT_SMOOTH);
-    setPointSize(settings.selPointThickness);
+    const ScopedRoundPoints round(settings.selPointThickness);
     drawPrimitive(GL_POINTS, ends);
 }
 

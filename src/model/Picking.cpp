@@ -1,7 +1,6 @@
 #include "model/Picking.h"
 
 #include "base/OpenGL.h"
-#include "model/ScopedMatrix.h"
 
 #include <GL/glu.h>
 
@@ -26,7 +25,7 @@ public:
                  const PickSquare& square)
     {
         const Matrix4& M = transform.M;
-        const double pixel = 2.0 * volume.halfWidth / volume.pixels.width();
+        const double pixel = volume.pixelSize();
         m_rowX = {M[0], M[4], M[8]};
         m_rowY = {M[1], M[5], M[9]};
         m_centerX = square.x * pixel - volume.halfWidth - M[12];

@@ -1,27 +1,11 @@
 #include "model/PointRenumbering.h"
 
-namespace {
-
-template <typename T>
-std::vector<T> gather(const std::vector<T>& values, std::span<const int> origins,
-                      std::size_t valuesPerPoint = 1)
-{
-    std::vector<T> gathered;
-    if (values.empty())
-        return gathered;
-    gathered.reserve(origins.size() * valuesPerPoint);
-    for (const int origin : origins)
-        for (std::size_t offset = 0; offset < valuesPerPoint; ++offset)
-            gathered.push_back(values[origin * valuesPerPoint + offset]);
-    return gathered;
-}
-
-} // namespace
+#include "base/Arrays.h"
 
 void replacePoints(MeshClass& mesh, std::span<const int> origins)
 {
     std::vector<_DREAL3> points = gather(mesh.points, origins);
-    std::vector<float> extras = gather(mesh.vertexExtras, origins, mesh.extrasPerVertex);
+    std::vector<float> extras = mesh.extrasAt(origins);
     std::vector<std::vector<_DREAL>> functions;
     for (const std::vector<_DREAL>& function : mesh.vertexFunctions)
         functions.push_back(gather(function, origins));
@@ -29,7 +13,7 @@ void replacePoints(MeshClass& mesh, std::span<const int> origins)
     mesh.points = std::move(points);
     mesh.vertexExtras = std::move(extras);
     mesh.vertexFunctions = std::move(functions);
-    mesh.pointSelected.clear();
+    release(mesh.pointSelected);
     mesh.clearBorderEdges();
     mesh.clearSelectedFaces();
 }

@@ -7,6 +7,8 @@
 
 /// The box that the view shows: 2 across its shorter side, and deep enough for every model.
 struct ViewVolume {
+    double pixelSize() const { return 2.0 * halfWidth / pixels.width(); }
+
     QSize pixels;
     float halfWidth = 1;
     float halfHeight = 1;

@@ -114,7 +114,7 @@ private:
 
     bool touchesBoundary(const Int3& cell) const
     {
-        return !isInside(cell - Int3{1, 1, 1}) || !isInside(cell + Int3{1, 1, 1});
+        return !isInside(cell - kOneStep) || !isInside(cell + kOneStep);
     }
 
     void addKeptCell(const Int3& cell, MeshClass& mesh) const

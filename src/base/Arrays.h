@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+/// Unlike clear(), this gives the memory back.
+template <typename... Vectors>
+void release(Vectors&... vectors)
+{
+    (Vectors().swap(vectors), ...);
+}
+
+/// The items at `indices`, each of `width` values.
+template <typename T>
+std::vector<T> gather(const std::vector<T>& values, std::span<const int> indices,
+                      std::size_t width = 1)
+{
+    std::vector<T> gathered;
+    gathered.reserve(indices.size() * width);
+    for (const int index : indices)
+        for (std::size_t offset = 0; offset < width; ++offset)
+            gathered.push_back(values[index * width + offset]);
+    return gathered;
+}
