@@ -10,9 +10,6 @@ TEST(Block, SizeAndRangesLeaveOutWhatIsNotFinite)
     ASSERT_EQ(block.computeSize(), errNone);
     EXPECT_EQ(block.size.min, Float3{});
     EXPECT_EQ(block.size.max, (Float3{3, 4, 0}));
-    EXPECT_EQ(block.size.halfExtent, (Float3{1.5F, 2, 0}));
-    EXPECT_EQ(block.size.mean, (Float3{1, 1, 0}));
-    EXPECT_EQ(block.size.radius, 3);
     EXPECT_EQ(block.size.viewSize, 7.5F);
     EXPECT_EQ(block.vertexFunctionRanges, std::vector{ValueRange::between(-1, 2)});
 

@@ -20,9 +20,7 @@ TEST(Geometry, NormalsAndPlanes)
 {
     EXPECT_EQ(triangleNormal({0, 0, 0}, {2, 0, 0}, {0, 2, 0}), (Float3{0, 0, 1}));
     EXPECT_EQ(triangleNormal({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), Float3{});
-    Float3 tiny{0, 0, 1e-11F};
-    EXPECT_FLOAT_EQ(vecNormalize(tiny), 1e-11F);
-    EXPECT_EQ(tiny.z, 1e-11F);
+    EXPECT_EQ(vecNormalize({0, 0, 1e-11F}).z, 1e-11F);
     EXPECT_EQ(planeValue({5, 5, 4}, planeFromPoints({0, 0, 1}, {2, 0, 1}, {0, 1, 1})), 6);
 }
 

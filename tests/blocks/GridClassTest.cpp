@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <numeric>
 #include <set>
 
 using testing::Each;
@@ -14,11 +13,7 @@ namespace {
 /// Its vertex function is x, and its cell function the number of the cell.
 std::unique_ptr<GridClass> preparedGrid(const Int3& size)
 {
-    auto grid = makeGrid(size.x, size.y, size.z);
-    addVertexField(*grid, [](const _DREAL3& point) { return point.x; });
-    const Int3 cells = grid->cellDimensions();
-    std::vector<_DREAL>& numbers = grid->cellFunctions.emplace_back(cells.x * cells.y * cells.z);
-    std::iota(numbers.begin(), numbers.end(), 0);
+    auto grid = withCellNumbers(withField(makeGrid(size.x, size.y, size.z), &_DREAL3::x));
     grid->viewFlags.faceMode = FaceMode::Function;
     EXPECT_EQ(grid->prepare(), errNone);
     return grid;

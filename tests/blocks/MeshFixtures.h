@@ -23,13 +23,6 @@ inline std::unique_ptr<MeshClass> makeTwoTetrahedra()
     return makeMesh(scatteredPoints(5), {{cellTetrahedron, {0, 1, 2, 3, 4, 3, 2, 1}}});
 }
 
-inline void setMaterials(MeshClass& mesh, CellKind kind, std::vector<int> materials)
-{
-    if (!mesh.cellMaterials)
-        mesh.cellMaterials = mesh.makeCellTable(0);
-    (*mesh.cellMaterials)[kind] = std::move(materials);
-}
-
 inline CellFlags flagsOf(CellKind kind, std::vector<std::uint8_t> values)
 {
     CellFlags flags;

@@ -22,12 +22,11 @@ TEST(MeshBorders, AreTheEdgesThatOnePolygonAloneHas)
     EXPECT_EQ(mesh->boundaryEdges, (std::vector<Edge>{{1, 2}, {1, 3}, {2, 3}}));
 }
 
-TEST(MeshBorders, CellEdgesIncludeInnerAndHiddenOnes)
+TEST(MeshBorders, PolygonEdgesIncludeSharedAndHiddenOnes)
 {
-    const auto block = makeHexahedra(2, 2, 2);
-    block->kindVisible[cellHexahedron] = false;
-    block->addCell(cellTriangle, std::array{0, 1, 4});
-    EXPECT_EQ(block->cellEdges().size(), 54U + 1);
+    const auto mesh = makeTriangles(2, 1);
+    mesh->kindVisible[cellTriangle] = false;
+    EXPECT_EQ(mesh->polygonEdges().size(), 9U);
 }
 
 TEST(MeshConversion, TheBoundarySurfaceIgnoresFiltersAndDeclaresOnlyWhatItHolds)

@@ -1,7 +1,5 @@
 #include "SavedModels.h"
 
-#include "support/Blocks.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,10 +17,9 @@ std::unique_ptr<MeshClass> everyKindMesh()
          {cellPrism, {0, 1, 3, 4, 5, 7}},
          {cellHexahedron, {0, 1, 2, 3, 4, 5, 6, 7}}});
     mesh->name = "wall";
-    mesh->cellMaterials.emplace();
     int material = 0;
     for (const CellKind kind : mesh->kinds())
-        (*mesh->cellMaterials)[kind] = {++material};
+        setMaterials(*mesh, kind, {++material});
     return mesh;
 }
 
@@ -30,10 +27,8 @@ std::unique_ptr<MeshClass> everyKindMesh()
 
 std::unique_ptr<ModelClass> everyKindModel()
 {
-    auto grid = makeGrid(2, 2, 2);
+    auto grid = shifted(makeGrid(2, 2, 2), {2, 0, 0});
     grid->name = "core";
-    for (_DREAL3& point : grid->points)
-        point.x += 2;
 
     auto model = modelToSave(everyKindMesh(), std::move(grid));
     model->vertexFunctionNames << "heat 0";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/Save.h"
-#include "model/ModelClass.h"
+#include "support/ShownModel.h"
 #include "support/TempFiles.h"
 
 #include <memory>
@@ -11,15 +11,8 @@
 template <typename... Blocks>
 std::unique_ptr<ModelClass> modelToSave(std::unique_ptr<Blocks>... blocks)
 {
-    auto model = std::make_unique<ModelClass>();
+    auto model = makeModel(std::move(blocks)...);
     model->name = "part";
-    const auto add = [&]<typename Block>(std::unique_ptr<Block> block) {
-        if constexpr (std::is_same_v<Block, MeshClass>)
-            model->meshes.push_back(std::move(block));
-        else
-            model->grids.push_back(std::move(block));
-    };
-    (add(std::move(blocks)), ...);
     return model;
 }
 

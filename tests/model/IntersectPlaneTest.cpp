@@ -1,5 +1,7 @@
 #include "model/IntersectPlaneClass.h"
 
+#include "base/Errors.h"
+
 #include <gmock/gmock.h>
 
 #include <numbers>
@@ -47,7 +49,7 @@ TEST(IntersectPlane, PolygonIsTheSectionOfTheEnlargedBox)
     };
     for (const auto& [name, point, normal, corners, area] : cases) {
         const IntersectPlaneClass plane = fitted(point, normal);
-        EXPECT_EQ(plane.vertexCount(), corners) << name;
+        EXPECT_EQ(countOf(plane.polygon), corners) << name;
         EXPECT_NEAR(enclosedArea(plane.polygon), area, 1e-3) << name;
     }
 }

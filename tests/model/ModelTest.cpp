@@ -12,16 +12,13 @@ namespace {
 template <typename Block>
 std::unique_ptr<Block> withHeights(std::unique_ptr<Block> block)
 {
-    addVertexField(*block, [](const _DREAL3& point) { return point.y; });
-    return block;
+    return withField(std::move(block), &_DREAL3::y);
 }
 
 /// A row of cubes, one for each material.
 std::unique_ptr<MeshClass> makeRow(const std::vector<int>& materials)
 {
-    auto mesh = makeHexahedra(countOf(materials), 1, 1);
-    mesh->cellMaterials.emplace()[cellHexahedron] = materials;
-    return mesh;
+    return withMaterials(makeHexahedra(countOf(materials), 1, 1), materials);
 }
 
 const std::vector<int>& materialsOf(const ModelClass& model, int mesh)
@@ -40,7 +37,7 @@ TEST(Model, MeasuresAllBlocksThatHavePoints)
     EXPECT_EQ(model->maxIJK, (Int3{3, 4, 3}));
     EXPECT_EQ(model->shownFunction().range, ValueRange::between(1, 4));
     EXPECT_EQ(model->intersectPlane.point, (_DREAL3{4, 2.5, 2.5}));
-    EXPECT_EQ(model->intersectPlane.vertexCount(), 4);
+    EXPECT_EQ(countOf(model->intersectPlane.polygon), 4);
     EXPECT_THAT(model->shownZones, ElementsAre(0, 1, 2, 3));
 }
 

@@ -3,6 +3,7 @@
 #include "blocks/GridCells.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -67,4 +68,42 @@ void addVertexField(BasicClass& block, const Field& field)
     std::vector<_DREAL> values(block.points.size());
     std::ranges::transform(block.points, values.begin(), field);
     block.addVertexFunction(std::move(values));
+}
+
+void setMaterials(MeshClass& mesh, CellKind kind, std::vector<int> materials)
+{
+    if (!mesh.cellMaterials)
+        mesh.cellMaterials = mesh.makeCellTable(0);
+    (*mesh.cellMaterials)[kind] = std::move(materials);
+}
+
+std::unique_ptr<GridClass> withCellNumbers(std::unique_ptr<GridClass> grid, double first)
+{
+    auto& values = grid->cellFunctions.emplace_back(grid->cellCount());
+    std::iota(values.begin(), values.end(), first);
+    return grid;
+}
+
+std::unique_ptr<MeshClass> withCellNumbers(std::unique_ptr<MeshClass> mesh, double first)
+{
+    for (auto& values : mesh->cellFunctions.emplace_back(mesh->makeCellTable(0.0)))
+        std::iota(values.begin(), values.end(), first);
+    return mesh;
+}
+
+std::unique_ptr<MeshClass> withMaterials(std::unique_ptr<MeshClass> mesh,
+                                         std::vector<int> materials)
+{
+    setMaterials(*mesh, mesh->kinds().front(), std::move(materials));
+    return mesh;
+}
+
+std::unique_ptr<MeshClass> separateTriangles(const MeshClass& mesh)
+{
+    auto separate = std::make_unique<MeshClass>();
+    for (const int corner : mesh.cells[cellTriangle]) {
+        separate->cells[cellTriangle].push_back(separate->CountOfVertices());
+        separate->points.push_back(mesh.points[corner]);
+    }
+    return separate;
 }

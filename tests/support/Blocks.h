@@ -29,3 +29,33 @@ std::unique_ptr<MeshClass> makeTetrahedra(int nx, int ny, int nz);
 std::unique_ptr<MeshClass> makeTriangles(int nx, int ny);
 
 void addVertexField(BasicClass& block, const Field& field);
+
+/// The cells of the other kinds keep their materials, or get 0.
+void setMaterials(MeshClass& mesh, CellKind kind, std::vector<int> materials);
+
+template <typename Block>
+std::unique_ptr<Block> shifted(std::unique_ptr<Block> block, const _DREAL3& offset)
+{
+    for (_DREAL3& point : block->points)
+        point += offset;
+    return block;
+}
+
+/// The block with one more vertex function.
+template <typename Block>
+std::unique_ptr<Block> withField(std::unique_ptr<Block> block, const Field& field)
+{
+    addVertexField(*block, field);
+    return block;
+}
+
+/// The block with one more cell function: `first` plus the number of the cell.
+std::unique_ptr<GridClass> withCellNumbers(std::unique_ptr<GridClass> grid, double first = 0);
+std::unique_ptr<MeshClass> withCellNumbers(std::unique_ptr<MeshClass> mesh, double first = 0);
+
+/// The mesh, whose cells are of one kind, with these materials.
+std::unique_ptr<MeshClass> withMaterials(std::unique_ptr<MeshClass> mesh,
+                                         std::vector<int> materials);
+
+/// Every triangle of the mesh with three points of its own.
+std::unique_ptr<MeshClass> separateTriangles(const MeshClass& mesh);

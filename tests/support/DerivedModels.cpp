@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 namespace {
 
 void expectFunctionsFit(const ModelClass& model)
@@ -19,38 +17,6 @@ void expectFunctionsFit(const ModelClass& model)
 
 } // namespace
 
-std::unique_ptr<GridClass> withCellNumbers(std::unique_ptr<GridClass> grid, double first)
-{
-    const Int3 cells = grid->cellDimensions();
-    auto& values = grid->cellFunctions.emplace_back(cells.x * cells.y * cells.z);
-    std::iota(values.begin(), values.end(), first);
-    return grid;
-}
-
-std::unique_ptr<MeshClass> withCellNumbers(std::unique_ptr<MeshClass> mesh, double first)
-{
-    for (auto& values : mesh->cellFunctions.emplace_back(mesh->makeCellTable(0.0)))
-        std::iota(values.begin(), values.end(), first);
-    return mesh;
-}
-
-std::unique_ptr<MeshClass> withMaterials(std::unique_ptr<MeshClass> mesh,
-                                         std::vector<int> materials)
-{
-    mesh->cellMaterials.emplace()[mesh->kinds().front()] = std::move(materials);
-    return mesh;
-}
-
-std::unique_ptr<MeshClass> separateTriangles(const MeshClass& mesh)
-{
-    auto separate = std::make_unique<MeshClass>();
-    for (const int corner : mesh.cells[cellTriangle]) {
-        separate->cells[cellTriangle].push_back(separate->CountOfVertices());
-        separate->points.push_back(mesh.points[corner]);
-    }
-    return separate;
-}
-
 std::unique_ptr<ModelClass> soundModel(DerivedModel result)
 {
     if (result.status != errNone || !result.model)
@@ -58,7 +24,7 @@ std::unique_ptr<ModelClass> soundModel(DerivedModel result)
     ModelClass& model = *result.model;
     model.updateView();
     EXPECT_EQ(model.parentModel(), nullptr);
-    EXPECT_GE(model.intersectPlane.vertexCount(), 3);
+    EXPECT_GE(countOf(model.intersectPlane.polygon), 3);
     EXPECT_TRUE(std::ranges::any_of(model.blocks(), [&](const BasicClass* block) {
         return model.isShown(*block) && !block->triangles.empty();
     }));

@@ -3,10 +3,9 @@
 #include "model/ModelClass.h"
 #include "support/Blocks.h"
 
-/// A prepared model of these blocks, with all zones shown and its view up to date. The functions
-/// of the first block are named "v0", "v1", ... and "c0", "c1", ...
+/// A model that holds these blocks and nothing else.
 template <typename... Blocks>
-std::unique_ptr<ModelClass> makeShownModel(std::unique_ptr<Blocks>... blocks)
+std::unique_ptr<ModelClass> makeModel(std::unique_ptr<Blocks>... blocks)
 {
     auto model = std::make_unique<ModelClass>();
     const auto add = [&]<typename Block>(std::unique_ptr<Block>& block) {
@@ -16,7 +15,15 @@ std::unique_ptr<ModelClass> makeShownModel(std::unique_ptr<Blocks>... blocks)
             model->grids.push_back(std::move(block));
     };
     (add(blocks), ...);
+    return model;
+}
 
+/// A prepared model of these blocks, with all zones shown and its view up to date. The functions
+/// of the first block are named "v0", "v1", ... and "c0", "c1", ...
+template <typename... Blocks>
+std::unique_ptr<ModelClass> makeShownModel(std::unique_ptr<Blocks>... blocks)
+{
+    auto model = makeModel(std::move(blocks)...);
     const BasicClass& first = *model->blocks().front();
     for (int function = 0; function < first.CountOfFunctions(); ++function)
         model->vertexFunctionNames << QString("v%1").arg(function);
@@ -27,12 +34,4 @@ std::unique_ptr<ModelClass> makeShownModel(std::unique_ptr<Blocks>... blocks)
     throwIfFailed(model->prepareData());
     model->updateView();
     return model;
-}
-
-template <typename Block>
-std::unique_ptr<Block> shifted(std::unique_ptr<Block> block, const _DREAL3& offset)
-{
-    for (_DREAL3& point : block->points)
-        point += offset;
-    return block;
 }
