@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/CellKind.h"
 #include "blocks/GridClass.h"
 
 #include <array>
@@ -65,4 +66,25 @@ inline std::int64_t latticeQuadCount(const GridClass& grid)
     const std::int64_t nj = grid.nj;
     const std::int64_t nk = grid.nk;
     return (ni - 1) * (nj - 1) * nk + (ni - 1) * nj * (nk - 1) + ni * (nj - 1) * (nk - 1);
+}
+
+/// The cells of a flat grid are quadrilaterals, those of any other hexahedra.
+inline CellKind gridCellKind(const GridClass& grid)
+{
+    return grid.isFlat() ? cellQuad : cellHexahedron;
+}
+
+inline std::int64_t gridCellCount(const GridClass& grid)
+{
+    return grid.isFlat() ? latticeQuadCount(grid) : hexahedronCount(grid);
+}
+
+/// Calls `visit(corners, cellIndex)` for every such cell.
+template <typename Visit>
+void forEachGridCell(const GridClass& grid, Visit visit)
+{
+    if (grid.isFlat())
+        forEachLatticeQuad(grid, visit);
+    else
+        forEachHexahedron(grid, visit);
 }

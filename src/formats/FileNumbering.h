@@ -53,26 +53,6 @@ void forEachGrid(const ModelClass& model, auto visit)
     }
 }
 
-/// The cells of a flat grid are quadrilaterals, those of any other hexahedra.
-inline CellKind gridCellKind(const GridClass& grid)
-{
-    return grid.isFlat() ? cellQuad : cellHexahedron;
-}
-
-inline std::int64_t gridCellCount(const GridClass& grid)
-{
-    return grid.isFlat() ? latticeQuadCount(grid) : hexahedronCount(grid);
-}
-
-/// Calls `visit(corners, cellIndex)` for every such cell.
-void forEachGridCell(const GridClass& grid, auto visit)
-{
-    if (grid.isFlat())
-        forEachLatticeQuad(grid, visit);
-    else
-        forEachHexahedron(grid, visit);
-}
-
 /// Point numbers with blanks between them; point 0 of their block has the number `first`.
 struct PointNumbers {
     std::span<const int> corners;

@@ -10,6 +10,7 @@
 namespace {
 
 /// By default a file that outgrows the process's size limit ends the program, not just the write.
+/// Qt has no way to change that.
 void surviveFileSizeLimit()
 {
 #ifdef SIGXFSZ
@@ -19,8 +20,21 @@ void surviveFileSizeLimit()
 
 void open(QSaveFile& draft, bool binary)
 {
+    surviveFileSizeLimit();
     if (!draft.open(binary ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Text))
         throw errOpenFile;
+}
+
+void flush(QSaveFile& draft)
+{
+    if (!draft.flush())
+        throw errUnknown;
+}
+
+void commit(QSaveFile& draft)
+{
+    if (!draft.commit())
+        throw errUnknown;
 }
 
 void fill(QSaveFile& draft, const OutputFile& file)
@@ -28,8 +42,7 @@ void fill(QSaveFile& draft, const OutputFile& file)
     OutputBuffer out(draft);
     file.write(out);
     out.flush();
-    if (!draft.flush())
-        throw errUnknown;
+    flush(draft);
 }
 
 void replaceTogether(const std::vector<OutputFile>& files)
@@ -40,8 +53,7 @@ void replaceTogether(const std::vector<OutputFile>& files)
     for (std::size_t index = 0; index < files.size(); ++index)
         fill(drafts[index], files[index]);
     for (QSaveFile& draft : drafts)
-        if (!draft.commit())
-            throw errUnknown;
+        commit(draft);
 }
 
 } // namespace
@@ -55,7 +67,6 @@ QString outputName(const QString& chosenName, const char* suffix)
 
 errors writeFiles(const std::vector<OutputFile>& files)
 {
-    surviveFileSizeLimit();
     try {
         replaceTogether(files);
         return errNone;
@@ -66,12 +77,11 @@ errors writeFiles(const std::vector<OutputFile>& files)
 
 errors writeBinaryFile(const QString& path, const std::function<void(QIODevice&)>& write)
 {
-    surviveFileSizeLimit();
     return guarded("writeBinaryFile", [&] {
         QSaveFile draft(path);
         open(draft, true);
         write(draft);
-        if (!draft.flush() || !draft.commit())
-            throw errUnknown;
+        flush(draft);
+        commit(draft);
     });
 }

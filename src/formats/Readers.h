@@ -36,7 +36,7 @@ errors loadTecplot(ModelClass& model, const QString& path);
 /// of the line reached goes to the failure log after `label`.
 errors readTextFile(const QString& path, const std::function<void(Scanner&)>& read,
                     const char* label = "Error number:");
-/// Likewise for a file that has no lines.
+/// Likewise for a file that has no lines. A file that cannot be opened is not logged.
 errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& read);
 
 /// Stands for a number that no point can have, so that `prepareData` refuses the block.

@@ -26,15 +26,11 @@ std::unique_ptr<MeshClass> gridToMesh(const GridClass& grid)
     mesh->points = grid.points;
     mesh->vertexFunctions = grid.vertexFunctions;
     mesh->functionFlags.assign(grid.vertexFunctions.size(), 0);
-    const CellKind kind = grid.isFlat() ? cellQuad : cellHexahedron;
-    const auto addCell = [&](std::span<const int> corners, int cellIndex) {
+    const CellKind kind = gridCellKind(grid);
+    forEachGridCell(grid, [&](std::span<const int> corners, int cellIndex) {
         mesh->addCell(kind, corners);
         appendCellValues(grid, cellIndex, kind, *mesh);
-    };
-    if (grid.isFlat())
-        forEachLatticeQuad(grid, addCell);
-    else
-        forEachHexahedron(grid, addCell);
+    });
     return mesh;
 }
 
