@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QObject>
+
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 
@@ -30,6 +34,19 @@ public:
         return oneOf<std::initializer_list<T>>(list);
     }
 
+    /// Of a few objects taken at random, the one whose name has come up least. That gives their
+    /// turn to actions and inputs that are seldom there.
+    template <typename List>
+    auto rareOneOf(const List& objects)
+    {
+        const auto count = [this](const QObject* object) { return m_counts[object->objectName()]; };
+        const auto chosen =
+            std::ranges::min({oneOf(objects), oneOf(objects), oneOf(objects)}, {}, count);
+        ++m_counts[chosen->objectName()];
+        return chosen;
+    }
+
 private:
     std::mt19937 m_engine;
+    QHash<QString, int> m_counts;
 };

@@ -97,7 +97,7 @@ void useRandomInput(QWidget& form, Dice& dice)
     std::ranges::copy_if(form.findChildren<QWidget*>(), std::back_inserter(inputs), isUsableInput);
     if (inputs.empty())
         return;
-    QWidget& input = *dice.oneOf(inputs);
+    QWidget& input = *dice.rareOneOf(inputs);
     note({"  use", input.metaObject()->className(), input.objectName()});
     input.setFocus();
     use(input, dice);

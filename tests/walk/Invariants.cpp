@@ -9,8 +9,7 @@
 
 namespace {
 
-using testing::Each;
-using testing::SizeIs;
+using namespace testing;
 
 void checkCellValues(const MeshClass& mesh)
 {
@@ -40,6 +39,21 @@ void checkFunctions(const ModelClass& model)
     EXPECT_THAT(model.cellFunctionRanges, SizeIs(model.cellFunctionNames.size()));
 }
 
+/// OpenGL reads these arrays where no sanitizer sees it.
+void checkDrawData(const BasicClass& block)
+{
+    const auto isPoint = AllOf(Ge(0), Lt(block.CountOfVertices()));
+    EXPECT_THAT(block.viewPointIndices, Each(isPoint));
+    for (const auto* edges : {&block.edges, &block.boundaryEdges})
+        EXPECT_THAT(*edges, Each(Each(isPoint)));
+    for (const auto* triangles : {&block.triangles, &block.selectedTriangles})
+        EXPECT_THAT(*triangles, Each(Each(isPoint)));
+    const int corners = block.triangleVertexCount();
+    EXPECT_THAT(block.normals, SizeIs(corners));
+    EXPECT_THAT(countOf(block.funcCoords), AnyOf(0, corners));
+    EXPECT_THAT(countOf(block.vertexColors), AnyOf(0, corners));
+}
+
 void checkBranch(const ModelListClass& list, const ModelClass& model, const QTreeWidgetItem& row)
 {
     const int index = list.indexOf(&model);
@@ -62,8 +76,11 @@ void checkBranch(const ModelListClass& list, const ModelClass& model, const QTre
 void checkInvariants(GLWidget& view, const QTreeWidget& objects)
 {
     const ModelListClass& list = view.modelList;
-    for (const ModelClass* model : list.models())
+    for (const ModelClass* model : list.models()) {
         checkFunctions(*model);
+        for (const BasicClass* block : model->blocks())
+            checkDrawData(*block);
+    }
 
     view.makeCurrent();
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});

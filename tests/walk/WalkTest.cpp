@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kMostModels = 7;
 constexpr int kMostPoints = 3000;
+constexpr int kStepsOfAHabit = 100;
 constexpr int kStepsInARun = 400;
 constexpr unsigned kSecondsUntilHang = 120;
 
@@ -85,7 +86,7 @@ protected:
     {
         alarm(kSecondsUntilHang);
         m_dice.startStep(GetParam(), number);
-        const Step step = randomStep();
+        const Step step = randomStep(number);
         note({QString("%1:").arg(number), step.name, "on", model().displayName()});
         runInEventLoop([&] { step.take(*this); });
         checkInvariants(view(), objects());
@@ -109,9 +110,9 @@ private:
         gesture(view(), m_dice);
     }
 
-    Step randomStep()
+    Step randomStep(int number)
     {
-        static const std::array<Step, 15> steps{{
+        static const std::array<Step, 16> steps{{
             {"action", 30, [](Walk& walk) { walk.triggerAction(false); }},
             {"slow action", 3, [](Walk& walk) { walk.triggerAction(true); }},
             {"panel", 32, &Walk::usePanel},
@@ -125,12 +126,16 @@ private:
             {"new model", 4, &Walk::addRandomModel},
             {"load", 2, &Walk::load},
             {"functions", 2, &Walk::showFunctions},
+            {"materials", 1, [](Walk& walk) { walk.switchOn("actionViewFacesMaterial"); }},
             {"stereo", 1, &Walk::forceStereo},
             {"resize", 1, &Walk::resizeWindow},
         }};
+        // The user has habits, which change now and then: some states take a run of like steps.
+        Dice habits;
+        habits.startStep(GetParam(), -1 - number / kStepsOfAHabit);
         std::vector<const Step*> weighted;
         for (const Step& step : steps)
-            weighted.insert(weighted.end(), step.weight, &step);
+            weighted.insert(weighted.end(), step.weight * habits.oneOf({1, 1, 4, 8}), &step);
         return *m_dice.oneOf(weighted);
     }
 
@@ -148,15 +153,19 @@ private:
         for (QAction* candidate : window().findChildren<QAction*>())
             if (isAvailable(candidate) && isSlow(candidate) == slow)
                 actions.push_back(candidate);
-        use(*m_dice.oneOf(actions));
+        use(*m_dice.rareOneOf(actions));
     }
 
-    void usePanel()
+    void usePanel() { fillIn(m_dice.rareOneOf(window().findChildren<QDockWidget*>())); }
+
+    /// An input may remove its own panel.
+    void fillIn(const QPointer<QDockWidget>& chosen)
     {
-        const QPointer<QDockWidget> chosen = m_dice.oneOf(window().findChildren<QDockWidget*>());
+        if (!chosen)
+            return;
         note({"  in", chosen->objectName()});
         panel(chosen->objectName());
-        for (int count = m_dice.between(1, 3); count > 0 && chosen; --count)
+        for (int count = m_dice.between(1, 6); count > 0 && chosen; --count)
             useRandomInput(*chosen->widget(), m_dice);
     }
 
@@ -166,6 +175,8 @@ private:
     {
         switchOn("actionMassSelect");
         dragInView(view(), m_dice);
+        use(action(m_dice.oneOf({"actionEditSelectMaterial", "actionCloneSelectionIntoModel",
+                                 "actionMassSelectClean", "actionMassSelectCheck"})));
     }
 
     /// A single click seldom hits a point.
@@ -174,6 +185,8 @@ private:
         for (int tries = 0; tries < 12 && model().currentPick() == Pick{}; ++tries)
             clickInView(view(), m_dice);
         use(action("actionEditPoint"));
+        if (m_dice.oneIn(2))
+            fillIn(findPanel("PointControl"));
     }
 
     void runObjectsCommand()
