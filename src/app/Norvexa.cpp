@@ -21,6 +21,8 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QWindow>
 
 Norvexa::Norvexa() : m_ui(std::make_unique<Ui::MainWindow>()), m_lastFolder(QDir::currentPath())
 {
@@ -47,6 +49,17 @@ Norvexa::~Norvexa()
     // Both call back into the window, so they go while it is whole.
     m_panels.reset();
     delete m_view;
+}
+
+void Norvexa::showEvent(QShowEvent* event)
+{
+    if (event->spontaneous())
+        return;
+    // The view makes the window native before it has a frame. Qt then takes the stored corner for
+    // that of the contents, and the window would creep up by a title bar with every run.
+    const QPoint corner = pos();
+    windowHandle()->resize(size());
+    windowHandle()->setFramePosition(corner);
 }
 
 void Norvexa::closeEvent(QCloseEvent* /*event*/)

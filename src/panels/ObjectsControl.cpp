@@ -71,7 +71,9 @@ void ObjectsControl::addCommands()
 
 void ObjectsControl::listChanged()
 {
-    m_ui->treeWidget_objects->clearSelection();
+    // A new model is the only one that the mouse moves.
+    if (!m_rows.contains(&model()))
+        m_ui->treeWidget_objects->clearSelection();
     updateFields();
     m_ui->treeWidget_objects->scrollToItem(m_rows.at(&model()));
     host().updateInterface();

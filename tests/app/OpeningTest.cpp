@@ -1,17 +1,171 @@
 #include "app/support/WindowTest.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+
 namespace {
 
-using Opening = WindowTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Opening : public WindowTest {
+protected:
+    QString writeList(const QString& name, const QStringList& entries)
+    {
+        QString text;
+        for (const QString& entry : entries)
+            text += "[ load ${SCRIPTDIR}/" + entry + " ] setLabel part.surf\n";
+        return files.write(name, text.toStdString());
+    }
+
+    QMenu& recentMenu() const { return child<QMenu>(window(), "menuRecentFiles"); }
+
+    QList<QAction*> recentEntries() const
+    {
+        QList<QAction*> entries;
+        std::ranges::copy_if(
+            recentMenu().actions(), std::back_inserter(entries),
+            [](QAction* entry) { return entry->isVisible() && entry->data().isValid(); });
+        return entries;
+    }
+};
 
 TEST_F(Opening, TheDialogLoadsEveryChosenFile)
 {
+    dialogs.cancel();
+    trigger("actionOpen");
+    EXPECT_EQ(statusText(), "");
     EXPECT_EQ(drawnPixels(), 0);
-    dialogs.chooseFiles({files.write("cube.off", kCubeOff), files.write("grid.dat", kGridDat),
-                         files.write("two.mesh", kTwoMaterialsMesh)});
+
+    const QString last = files.write("two.mesh", kTwoMaterialsMesh);
+    dialogs.chooseFiles(
+        {files.write("cube.off", kCubeOff), files.write("flat.off", kTriangleOff), last});
     pressKeys(view(), QKeySequence::Open);
-    ASSERT_EQ(models().count(), 4);
-    EXPECT_FALSE(isNear(colorAt({0.5, 0.5, 1}), background()));
+    EXPECT_THAT(modelNames(), ElementsAre("cube.off", "flat.off", "two.mesh"));
+    EXPECT_EQ(window().windowTitle(), last + " ( two.mesh ) - Norvexa v1.1.0 local");
+    EXPECT_EQ(statusText(), "X in [0;2]; Y in [0;1]; Z in [0;1]");
+    EXPECT_NE(colorAt({0.5, 0.5, 1}), background());
+}
+
+TEST_F(Opening, ADropLoadsFilesAndTheFilesOfFolders)
+{
+    QDir().mkpath("set/inner");
+    files.write("set/b.off", kCubeOff);
+    files.write("set/a.mesh", kTwoMaterialsMesh);
+    files.write("set/inner/c.off", kCubeOff);
+    dialogs.answerMessage();
+    dropFiles(view(), {files.path("set"), files.path("gone.off"), files.write("d.off", kCubeOff)});
+    EXPECT_THAT(modelNames(), ElementsAre("a.mesh", "b.off", "d.off"));
+}
+
+TEST_F(Opening, AListLoadsItsModelsAsOneAssemblyAndIsExpandedOnce)
+{
+    files.write("cube.off", kCubeOff);
+    files.write("triangle.off", kTriangleOff);
+    writeList("inner.hx", {"triangle.off", "./outer.HX"});
+    const QString list = writeList("outer.HX", {"cube.off", "gone.off", "outer.HX", "inner.hx"});
+    dialogs.chooseFiles({list, files.write("passed over.off", kCubeOff)});
+    dialogs.answerMessage();
+    trigger("actionOpen");
+
+    ASSERT_THAT(modelNames(), ElementsAre("cube.off", "triangle.off"));
+    EXPECT_EQ(dialogs.lastMessage().text, files.path("gone.off") + ": Error opening file.");
+    EXPECT_EQ(models().currentIndex(), 1);
+    EXPECT_EQ(models().at(2)->transform->M, model().transform->M);
+    EXPECT_EQ(models().at(2)->transform->scaleFactor, model().transform->scaleFactor);
+}
+
+TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
+{
+    open("cube.off", kCubeOff);
+    const QImage before = frame();
+    files.write("notes.txt", "text");
+    files.write("short.off", "OFF\n3 1 0\n0 0 0\n");
+    // It can be read but not prepared: the face names a point that is not there.
+    files.write("loose.off", "OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 7\n");
+
+    for (const auto& [name, message] : {std::pair<QString, QString>{"notes.txt", "Error filetype."},
+                                        {"short.off", "Error: the file is unexpectedly ended."},
+                                        {"loose.off", "Unknown error open file."},
+                                        {"gone.hx", "Error opening file."}}) {
+        dialogs.answerMessage();
+        open(name);
+        EXPECT_EQ(dialogs.lastMessage().text, name + ": " + message);
+    }
+    EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
+    EXPECT_EQ(window().windowTitle(), "Norvexa v1.1.0 local");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(countDifferences(frame(), before), 0);
+}
+
+TEST_F(Opening, RefreshReplacesTheActiveModelOnlyWhenItsFileLoads)
+{
+    open("first.off", kCubeOff);
+    addResult("result");
+    open("second.off", kCubeOff);
+    for (const char* withoutFile : {"Scene", "result"}) {
+        activateModel(withoutFile);
+        trigger("actionRefresh");
+    }
+    activateModel("first.off");
+    files.write("first.off", "OFF\n3 1 0\n");
+    dialogs.answerMessage();
+    trigger("actionRefresh");
+    EXPECT_THAT(modelNames(), ElementsAre("first.off", "result", "second.off"));
+
+    files.write("first.off", kTriangleOff);
+    selectModel("second.off");
+    pressKeys(view(), Qt::Key_F5);
+    EXPECT_THAT(modelNames(), ElementsAre("second.off", "first.off"));
+    EXPECT_EQ(statusText(), "X in [0;4]; Y in [0;4]; Z in [0;0]");
+}
+
+TEST_F(Opening, ANewModelIsPlacedAndShownAsTheSettingsSay)
+{
+    open("point.off", "OFF\n1 0 0\n0 0 0\n");
+    EXPECT_EQ(model().transform->scaleFactor, 1);
+
+    open("cube.off", kCubeOff);
+    trigger("actionRotateX");
+    trigger("actionViewSurfaceEdges");
+    const TransformClass cube = *model().transform;
+    view().drawSettings.tmatrix = true;
+    open("copied.off", kTriangleOff);
+    EXPECT_EQ(model().transform->M, cube.M);
+    EXPECT_EQ(model().transform->scaleFactor, cube.scaleFactor);
+    EXPECT_EQ(model().edgeMode(), EdgeMode::Surface);
+
+    view().drawSettings = {.visOnlyOneModel = true, .scaleToScreen = false, .colors = {}};
+    open("alone.off", kTriangleOff);
+    EXPECT_EQ(model().transform->scaleFactor, cube.scaleFactor);
+    EXPECT_EQ(model().transform->orientation(), kIdentityMatrix);
+    for (int index = 1; index < models().count(); ++index)
+        EXPECT_EQ(models().at(index)->isVisible(), index == models().currentIndex());
+}
+
+TEST_F(Opening, TheRecentListOffersTheLastTenFilesThatExist)
+{
+    EXPECT_FALSE(recentMenu().isEnabled());
+    QStringList paths;
+    for (int number = 0; number < 12; ++number)
+        paths << files.write(QString("%1.off").arg(number), kTriangleOff);
+    dropFiles(view(), paths);
+    ASSERT_EQ(recentEntries().size(), 10);
+    EXPECT_EQ(recentEntries().front()->text(), paths[11]);
+
+    QFile::remove(paths[11]);
+    recentEntries()[2]->trigger();
+    EXPECT_EQ(model().fileName, paths[9]);
+    restart();
+    QStringList offered;
+    for (const QAction* entry : recentEntries())
+        offered << QFileInfo(entry->text()).baseName();
+    EXPECT_EQ(offered.join(' '), "9 10 8 7 6 5 4 3 2 1");
+
+    trigger("actionClearRecentFiles");
+    EXPECT_THAT(recentEntries(), IsEmpty());
+    EXPECT_FALSE(recentMenu().isEnabled());
 }
 
 } // namespace

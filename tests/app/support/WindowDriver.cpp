@@ -1,8 +1,10 @@
 #include "app/support/WindowDriver.h"
 
+#include "app/SettingsFile.h"
 #include "app/support/Input.h"
 #include "app/support/Pixels.h"
 #include "base/OpenGL.h"
+#include "model/Copies.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -64,6 +66,16 @@ void WindowDriver::restart()
     start();
 }
 
+void WindowDriver::restartWith(const QByteArray& settings)
+{
+    quit();
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+    start();
+}
+
 void WindowDriver::destroyWindow()
 {
     if (!m_window)
@@ -71,6 +83,14 @@ void WindowDriver::destroyWindow()
     view().makeCurrent();
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     m_window.reset();
+}
+
+QStringList WindowDriver::modelNames() const
+{
+    QStringList names;
+    for (int index = 1; index < models().count(); ++index)
+        names << models().at(index)->displayName();
+    return names;
 }
 
 QString WindowDriver::statusText() const
@@ -154,6 +174,16 @@ QString WindowDriver::open(const QString& name, std::string_view bytes)
 QString WindowDriver::samplePath(const QString& name)
 {
     return NORVEXA_SOURCE_DIR "/samples/" + name;
+}
+
+ModelClass& WindowDriver::addResult(const QString& name)
+{
+    DerivedModel result = cloneFull(model());
+    result.model->setName(name);
+    result.model->transform = model().transform;
+    view().showResult(std::move(result.model), model());
+    settle();
+    return model();
 }
 
 QPoint WindowDriver::positionOf(const _DREAL3& point) const

@@ -30,11 +30,15 @@ public:
     /// Closes the window, which saves the settings.
     void quit();
     void restart();
+    /// Restarts with this text as the settings file.
+    void restartWith(const QByteArray& settings);
 
     Norvexa& window() const { return *m_window; }
     GLWidget& view() const { return m_window->view(); }
     ModelListClass& models() const { return view().modelList; }
     ModelClass& model() const { return view().activeModel(); }
+    /// In the order of the list, without the scene.
+    QStringList modelNames() const;
     QString statusText() const;
 
     QAction& action(const QString& name) const { return child<QAction>(window(), name); }
@@ -65,6 +69,9 @@ public:
     /// Writes a file into the working folder, loads it and returns its path.
     QString open(const QString& name, std::string_view bytes);
     static QString samplePath(const QString& name);
+
+    /// Gives the active model a result that shares its transform, and makes that active.
+    ModelClass& addResult(const QString& name);
 
     /// Where the view shows a point of the active model, in the coordinates of mouse events.
     QPoint positionOf(const _DREAL3& point) const;

@@ -1,0 +1,84 @@
+#include "app/support/WindowTest.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct SaveCommand {
+    const char* action;
+    const char* suffix;
+    const char* mark; ///< What no other format with that suffix holds.
+};
+
+constexpr SaveCommand kSaveCommands[] = {
+    {"actionSaveAsMESH", ".mesh", "Vertices"},  {"actionSaveAsOFF", ".off", "OFF"},
+    {"actionSaveAsVTK", ".vtk", "DATASET"},     {"actionSaveAsOBJ", ".obj", "\nf "},
+    {"actionSaveAsPLY", ".ply", "end_header"},  {"actionSaveAsDAT", ".dat", "ZONE"},
+    {"actionSaveAsStarCD", ".vrt", ""},         {"actionSaveAsTextSTL", ".stl", "facet"},
+    {"actionSaveAsBinarySTL", ".stl", "\x80?"}, // The upper bytes of the float 1.
+};
+
+using Saving = WindowTest;
+
+TEST_F(Saving, EachCommandWritesTheActiveModelInItsFormat)
+{
+    open("two.mesh", kTwoMaterialsMesh);
+    open("cube.off", kCubeOff);
+    activateModel("two.mesh");
+    for (const auto& [command, suffix, mark] : kSaveCommands) {
+        SCOPED_TRACE(command);
+        dialogs.chooseFile(files.path(command));
+        trigger(command);
+        const QString name = QString(command) + suffix;
+        EXPECT_THAT(files.read(name), HasSubstr(mark));
+        EXPECT_EQ(loadAndPrepare(name).model->bboxMax.x, 2);
+    }
+    activateModel("Scene");
+    for (const SaveCommand& command : kSaveCommands)
+        EXPECT_FALSE(action(command.action).isEnabled()) << command.action;
+}
+
+TEST_F(Saving, AFailureIsReportedAndACancelledDialogWritesNothing)
+{
+    open("cube.off", kCubeOff);
+    dialogs.cancel();
+    trigger("actionSaveAsOFF");
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList("cube.off"));
+
+    const QString path = files.path("no folder/copy.off");
+    dialogs.chooseFile(path);
+    dialogs.answerMessage();
+    trigger("actionSaveAsOFF");
+    EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: saving the file failed.");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Saving, AsksOnceAboutEveryFileThatWouldBeLost)
+{
+    open("cube.off", kCubeOff);
+    const auto save = [&](const char* command, const char* name,
+                          std::initializer_list<QMessageBox::StandardButton> answers) {
+        dialogs.chooseFile(files.path(name));
+        for (const QMessageBox::StandardButton answer : answers)
+            dialogs.answerMessage(answer);
+        trigger(command);
+    };
+    const QString withSuffix = files.write("old.off", "old");
+    save("actionSaveAsOFF", "old", {QMessageBox::No});
+    EXPECT_THAT(dialogs.lastMessage().text.toStdString(), HasSubstr(withSuffix.toStdString()));
+    EXPECT_EQ(files.read("old.off"), "old");
+
+    save("actionSaveAsOFF", "old.off", {QMessageBox::Yes}); // The dialog's own question.
+    EXPECT_THAT(files.read("old.off"), StartsWith("OFF"));
+
+    const QString companion = files.write("new.bb", "functions of another model");
+    save("actionSaveAsMESH", "new.mesh", {QMessageBox::Yes});
+    EXPECT_TRUE(QFile::exists("new.mesh"));
+    EXPECT_FALSE(QFile::exists(companion));
+}
+
+} // namespace
