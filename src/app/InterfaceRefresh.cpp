@@ -111,13 +111,11 @@ void refreshCommands(const Ui::MainWindow& ui, const GLWidget& view)
     enableModelCommands(ui, view);
 
     const ModelClass& model = view.activeModel();
-    // An isosurface has one colour all over.
-    const bool hasGradient = showsFunction(model) && !model.isIsosurface;
-    const bool isolinesPossible = hasGradient && model.sliceIJK() == kNoPlanes;
+    const bool isolinesPossible = showsFunction(model) && model.sliceIJK() == kNoPlanes;
     ui.actionViewColorLines->setEnabled(isolinesPossible);
     ui.actionViewColorLines->setChecked(isolinesPossible && model.showIsolines());
-    ui.actionViewGradient->setEnabled(hasGradient);
-    ui.actionViewGradient->setChecked(hasGradient);
+    ui.actionViewGradient->setEnabled(showsFunction(model));
+    ui.actionViewGradient->setChecked(showsFunction(model));
     ui.actionViewCubeIntersect->setChecked(model.viewFlags.planeCutState == PlaneCutState::Cut);
     ui.actionMassSelect->setChecked(view.massSelectMode);
     ui.actionMassSelectCheck->setChecked(model.massSelect());

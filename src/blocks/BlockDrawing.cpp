@@ -191,7 +191,10 @@ void drawFaces(const BasicClass& block, const DisplayLists& lists, const BlockSt
 void drawOverlay(const BasicClass& block, const DisplayLists& lists)
 {
     // Points and lines are lit by the current normal, which must not be that of the last triangle.
-    const ScopedAttributes saved(GL_CURRENT_BIT);
+    const ScopedAttributes saved(GL_CURRENT_BIT | GL_POLYGON_BIT);
+    // In front of the faces, but behind the lines that lie in them.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0.5F, 1);
     setMaterial(block.selectionColor);
     lists.call(DisplayLists::SelectedFaces);
 }

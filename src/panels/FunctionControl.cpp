@@ -14,6 +14,14 @@ float readBound(const QString& text, float ownEnd, float otherEnd)
     return static_cast<float>(readNumber(text, shown).value_or(0));
 }
 
+void keepReadableWhenDisabled(QLineEdit& field)
+{
+    QPalette colors = field.palette();
+    colors.setColor(QPalette::Disabled, QPalette::Text,
+                    colors.color(QPalette::Active, QPalette::Text));
+    field.setPalette(colors);
+}
+
 } // namespace
 
 FunctionControl::FunctionControl(QWidget* parent, GLWidget& view)
@@ -25,6 +33,7 @@ FunctionControl::FunctionControl(QWidget* parent, GLWidget& view)
     connect(m_ui->checkBox_inCells, &QCheckBox::clicked, this, &FunctionControl::ChangeFunc);
     connect(m_ui->pushButton, &QPushButton::clicked, this, &FunctionControl::apply);
     for (QLineEdit* field : {m_ui->lineEdit_min, m_ui->lineEdit_max}) {
+        keepReadableWhenDisabled(*field);
         connect(m_ui->checkBox_all, &QCheckBox::toggled, field, &QWidget::setDisabled);
         connect(field, &QLineEdit::returnPressed, this, &FunctionControl::apply);
     }

@@ -4,6 +4,8 @@
 #include "ui_NeighboursControl.h"
 #include "view/GLWidget.h"
 
+#include <QFocusEvent>
+
 namespace {
 
 std::array<QSpinBox*, 3> cellBoxes(const Ui::NeighboursControl& ui)
@@ -37,6 +39,12 @@ void setAllVisible(std::initializer_list<QWidget*> widgets, bool visible)
         widget->setVisible(visible);
 }
 
+bool lendsFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+           reason == Qt::ActiveWindowFocusReason;
+}
+
 void turnPickedCellIntoSelection(ModelClass& model)
 {
     const Pick pick = model.currentPick();
@@ -58,7 +66,11 @@ NeighboursControl::NeighboursControl(QWidget* parent, GLWidget& view)
     for (QSpinBox* box : {m_ui->spinBox_level_num, m_ui->spinBox_i, m_ui->spinBox_j,
                           m_ui->spinBox_k, m_ui->spinBox_VertNum}) {
         connect(box, valueChanged, this, &NeighboursControl::ChangeViewOF);
-        connect(box, &QSpinBox::editingFinished, this, &NeighboursControl::ChangeViewOD);
+        connect(box, &QSpinBox::editingFinished, this, [this] {
+            if (!m_focusIsLent)
+                ChangeViewOD();
+        });
+        box->installEventFilter(this);
     }
     for (QRadioButton* button :
          {m_ui->rbCellByNum, m_ui->rbSelByCurrVert, m_ui->rbCurSel, m_ui->rbSelVertex})
@@ -72,6 +84,15 @@ NeighboursControl::NeighboursControl(QWidget* parent, GLWidget& view)
 }
 
 NeighboursControl::~NeighboursControl() = default;
+
+bool NeighboursControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        m_focusIsLent = false;
+    else if (event->type() == QEvent::FocusOut)
+        m_focusIsLent = lendsFocus(static_cast<QFocusEvent*>(event)->reason());
+    return ToolPanel::eventFilter(watched, event);
+}
 
 bool NeighboursControl::isMeshModel() const
 {

@@ -22,6 +22,9 @@ public:
 
     void initFields() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool isMeshModel() const;
     int zoneCount() const;
@@ -42,4 +45,7 @@ private:
     void pickVertexByNumber();
 
     std::unique_ptr<Ui::NeighboursControl> m_ui;
+    /// A menu or a dialog has taken the focus. That confirms no number: a search would grow the
+    /// selection under the very command that is about to use it.
+    bool m_focusIsLent = false;
 };

@@ -37,11 +37,30 @@ public:
     {
         if (control == CC_GroupBox && part == SC_GroupBoxFrame)
             return option->rect.adjusted(0, -kFrameLift, 0, 0);
-        return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect usual = QProxyStyle::subControlRect(control, option, part, widget);
+        const bool isTitle = control == CC_GroupBox && part == SC_GroupBoxLabel;
+        return usual.translated(isTitle ? kTitleIndent : 0, 0);
+    }
+
+    /// An indicator this small needs a firmer outline, which is derived from the window colour.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool isIndicator =
+            element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!button || !isIndicator || !(option->state & State_Enabled)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton firm = *button;
+        firm.palette.setColor(QPalette::Window, firm.palette.window().color().darker(150));
+        QProxyStyle::drawPrimitive(element, &firm, painter, widget);
     }
 
 private:
     static constexpr int kFrameLift = 4;
+    static constexpr int kTitleIndent = 3;
 };
 
 } // namespace
