@@ -20,6 +20,7 @@ struct PointSelectionRule {
     bool allVertices = true; ///< A cell needs all its points flagged, not just one.
     bool visibleOnly = true;
     bool deselect = false;
+    bool keepSelection = false; ///< Change the old selection even without `massSelect`.
 };
 
 /// How far a selection reaches from where it starts.

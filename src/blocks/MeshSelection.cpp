@@ -51,7 +51,7 @@ int MeshClass::selectCellsByPoints(const PointSelectionRule& rule)
     flaggedPoints.resize(points.size());
     const CellFlags caught = cellsAtPoints(*this, flaggedPoints, rule.allVertices);
 
-    if (!massSelect)
+    if (!massSelect && !rule.keepSelection)
         cellSelected.reset();
     CellFlags& selection = selectionFlags();
     int caughtCount = 0;

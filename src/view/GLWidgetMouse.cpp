@@ -123,7 +123,8 @@ void GLWidget::selectUnder(const RubberBand& band)
         return;
     const PointSelectionRule rule{.allVertices = drawSettings.selAllPoints,
                                   .visibleOnly = drawSettings.selVisiblePrims,
-                                  .deselect = !m_leftButtonOnly};
+                                  .deselect = !m_leftButtonOnly,
+                                  .keepSelection = true};
     massSelectMode = selectInBand(activeModel(), viewVolume(modelList, pixelSize()),
                                   toPixels(band.from), toPixels(band.to), rule) > 0;
     m_host.updateActions();

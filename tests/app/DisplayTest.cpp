@@ -129,7 +129,8 @@ TEST_F(DisplayTest, ShowsFunctionsWithTheirLegendAndIsolines)
 TEST_F(DisplayTest, TransparencyLetsTheBackgroundThrough)
 {
     addSlab();
-    for (const char* mode : {"actionViewFacesMaterial", "actionViewFacesFunction", "actionViewFacesNormal"}) {
+    for (const char* mode :
+         {"actionViewFacesMaterial", "actionViewFacesFunction", "actionViewFacesNormal"}) {
         SCOPED_TRACE(mode);
         trigger(mode);
         const QColor opaque = colorAt(faceOf(1, 1));

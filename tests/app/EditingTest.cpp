@@ -87,7 +87,8 @@ TEST_F(EditingTest, MovesAVertexOnlyAlongWhatWasEdited)
     const _DREAL3 start{4.123456789, 4.000000123, 1};
     auto mesh = makeHexahedra(4, 4, 1);
     mesh->points.back() = start;
-    const _DREAL3& corner = add("slab", makeShownModel(std::move(mesh))).meshes.front()->points.back();
+    const _DREAL3& corner =
+        add("slab", makeShownModel(std::move(mesh))).meshes.front()->points.back();
     pickPoint(start);
     trigger("actionEditPoint");
     use("PointControl");

@@ -17,7 +17,8 @@ ModelClass& ToolTest::addSlab(const QString& name)
     for (int cell = 0; cell < 16; ++cell)
         materials.push_back(cell < 8 ? 1 : 2);
     auto mesh = withField(makeHexahedra(4, 4, 1), [](const _DREAL3& p) { return slabValue(p.x); });
-    return add(name, makeShownModel(withMaterials(withCellNumbers(std::move(mesh), 100), materials)));
+    return add(name,
+               makeShownModel(withMaterials(withCellNumbers(std::move(mesh), 100), materials)));
 }
 
 ModelClass& ToolTest::addGrid(const QString& name)
@@ -50,7 +51,8 @@ int ToolTest::visibleCellCount() const
 {
     int count = 0;
     for (const auto& mesh : model().meshes)
-        mesh->forEachCell([&](CellKind kind, int cell) { count += mesh->isCellVisible(kind, cell); });
+        mesh->forEachCell(
+            [&](CellKind kind, int cell) { count += mesh->isCellVisible(kind, cell); });
     return count;
 }
 
