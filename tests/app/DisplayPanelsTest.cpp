@@ -5,9 +5,9 @@
 
 using testing::ElementsAre;
 
-using DisplayTest = ToolTest;
+using DisplayPanelsTest = ToolTest;
 
-TEST_F(DisplayTest, ChoosesAndRenumbersTheMaterialsOfEachModel)
+TEST_F(DisplayPanelsTest, ChoosesAndRenumbersTheMaterialsOfEachModel)
 {
     const MeshClass& mesh = *addSlab().meshes.front();
     EXPECT_TRUE(isNear(colorAt(faceOf(1, 1)), colorAt(faceOf(2, 1)), 20));
@@ -50,7 +50,7 @@ TEST_F(DisplayTest, ChoosesAndRenumbersTheMaterialsOfEachModel)
     EXPECT_EQ(drawnPixels(), 0) << "the mode that a model has turns its faces off";
 }
 
-TEST_F(DisplayTest, ChoosesKindsAndZonesEvenOfTheSameName)
+TEST_F(DisplayPanelsTest, ChoosesKindsAndZonesEvenOfTheSameName)
 {
     auto mesh = makeHexahedra(1, 1, 1);
     mesh->points.push_back({3, 0, 1});
@@ -90,7 +90,7 @@ ZONE T="Twin", I=2, J=2, K=1, F=POINT
     EXPECT_FALSE(showsModelAt({0.5, 0.5, 0}));
 }
 
-TEST_F(DisplayTest, ShowsFunctionsWithTheirLegendAndIsolines)
+TEST_F(DisplayPanelsTest, ShowsFunctionsWithTheirLegendAndIsolines)
 {
     addSlab();
     trigger("actionViewFacesFunction");
@@ -126,7 +126,7 @@ TEST_F(DisplayTest, ShowsFunctionsWithTheirLegendAndIsolines)
     EXPECT_FALSE(isNear(colorAt(faceOf(0, 0)), colorAt(faceOf(0, 3)), 50));
 }
 
-TEST_F(DisplayTest, TransparencyLetsTheBackgroundThrough)
+TEST_F(DisplayPanelsTest, TransparencyLetsTheBackgroundThrough)
 {
     addSlab();
     for (const char* mode :
@@ -148,7 +148,7 @@ TEST_F(DisplayTest, TransparencyLetsTheBackgroundThrough)
     }
 }
 
-TEST_F(DisplayTest, APanelInputRebuildsTheModelAtMostOnce)
+TEST_F(DisplayPanelsTest, APanelInputRebuildsTheModelAtMostOnce)
 {
     add("two", makeShownModel(withMaterials(withCellNumbers(makeHexahedra(2, 1, 1)), {1, 2}),
                               withCellNumbers(makeHexahedra(1, 2, 1))));
@@ -172,7 +172,7 @@ TEST_F(DisplayTest, APanelInputRebuildsTheModelAtMostOnce)
     }
 }
 
-TEST_F(DisplayTest, TheStereoPanelSetsTheCameraWithoutAStereoDisplay)
+TEST_F(DisplayPanelsTest, TheStereoPanelSetsTheCameraWithoutAStereoDisplay)
 {
     const StereoCamera& camera = addSlab().camera;
     EXPECT_FALSE(action("actionShowIn3D").isEnabled());
