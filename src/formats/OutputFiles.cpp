@@ -74,14 +74,3 @@ errors writeFiles(const std::vector<OutputFile>& files)
         return currentError();
     }
 }
-
-errors writeBinaryFile(const QString& path, const std::function<void(QIODevice&)>& write)
-{
-    return guarded("writeBinaryFile", [&] {
-        QSaveFile draft(path);
-        open(draft, true);
-        write(draft);
-        flush(draft);
-        commit(draft);
-    });
-}

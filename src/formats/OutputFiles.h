@@ -21,7 +21,3 @@ struct OutputFile {
 /// Replaces none of the files until all are completely written. errOpenFile when one cannot be
 /// opened, errUnknown when writing fails.
 errors writeFiles(const std::vector<OutputFile>& files);
-
-/// Likewise for one file whose bytes need no formatting. `write` may throw an `errors` value; a
-/// write that the device refuses fails the whole by itself.
-errors writeBinaryFile(const QString& path, const std::function<void(QIODevice&)>& write);

@@ -59,27 +59,27 @@ const PictureType& typeOfFilter(const QString& filter)
     return kPictureTypes.front();
 }
 
-/// In memory, because the toolkit's PNG writer leaks when its device fails.
-QByteArray encoded(const QImage& image, RasterFormat format)
+void writeImage(const QImage& image, RasterFormat format, OutputBuffer& out)
 {
     QBuffer bytes;
     if (!image.save(&bytes, format, kRasterQuality))
         throw errUnknown;
-    return bytes.data();
+    out << std::string_view(bytes.data().constData(), bytes.size());
 }
 
-void writePicture(GLWidget& view, const PictureType& type, QIODevice& file)
+void writePicture(GLWidget& view, const PictureType& type, OutputBuffer& out)
 {
     if (const auto* vector = std::get_if<VectorFormat>(&type.format))
-        writeVectorPicture(view, *vector, file);
+        writeVectorPicture(view, *vector, out);
     else
-        file.write(encoded(largeFrame(view), std::get<RasterFormat>(type.format)));
+        writeImage(largeFrame(view), std::get<RasterFormat>(type.format), out);
 }
 
 errors savePicture(GLWidget& view, const PictureType& type, const QString& path)
 {
     const ScopedWaitCursor cursor;
-    return writeBinaryFile(path, [&](QIODevice& file) { writePicture(view, type, file); });
+    const auto write = [&](OutputBuffer& out) { writePicture(view, type, out); };
+    return writeFiles({{.path = path, .write = write, .binary = true}});
 }
 
 bool printCentred(const QImage& image, QPrinter& printer)

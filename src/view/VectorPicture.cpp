@@ -1,5 +1,6 @@
 #include "view/VectorPicture.h"
 
+#include "formats/OutputBuffer.h"
 #include "view/GLWidget.h"
 #include "view/VectorRecorder.h"
 
@@ -121,26 +122,26 @@ void requestPageSize(QByteArray& postScript, const QSize& size)
     postScript.replace(setup, setup + request.toLatin1());
 }
 
-void copyPage(const Draft& draft, VectorFormat format, const QSize& size, QIODevice& file)
+void copyPage(const Draft& draft, VectorFormat format, const QSize& size, OutputBuffer& out)
 {
     draft.rewind();
     QByteArray piece = draft.readPiece();
     if (format == VectorFormat::PS)
         requestPageSize(piece, size);
     for (; !piece.isEmpty(); piece = draft.readPiece())
-        file.write(piece);
+        out << std::string_view(piece.constData(), piece.size());
 }
 
 } // namespace
 
-void writeVectorPicture(GLWidget& view, VectorFormat format, QIODevice& file)
+void writeVectorPicture(GLWidget& view, VectorFormat format, OutputBuffer& out)
 {
     const ScopedDecimalPoint decimalPoint;
     view.makeCurrent();
     for (int bufferSize = kFirstBufferSize;; bufferSize = checkedCount(bufferSize, 2)) {
         const Draft draft;
         if (recordPage(view, format, bufferSize, draft.stream())) {
-            copyPage(draft, format, view.size(), file);
+            copyPage(draft, format, view.size(), out);
             return;
         }
     }
