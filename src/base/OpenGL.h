@@ -64,6 +64,7 @@ public:
     {
         glEnable(GL_POINT_SMOOTH);
         glPointSize(static_cast<GLfloat>(std::max(size, 1)));
+        PenObserver::notify();
     }
     ~ScopedRoundPoints() { glDisable(GL_POINT_SMOOTH); }
     Q_DISABLE_COPY_MOVE(ScopedRoundPoints)
