@@ -1,5 +1,6 @@
 #include "walk/MouseSteps.h"
 
+#include "app/support/Input.h"
 #include "walk/Inputs.h"
 #include "walk/Journal.h"
 
@@ -74,6 +75,7 @@ void dragInView(QWidget& view, Dice& dice)
         mouse.position = randomPosition(view, 60, dice);
         mouse.send(QEvent::MouseMove, Qt::NoButton);
     }
+    settle();
     if (dice.oneIn(10))
         return;
     for (const Qt::MouseButton button : pressed)

@@ -1,5 +1,6 @@
 // A careless user: random steps through the real window. scripts/walk takes long walks.
 
+#include "app/SettingsFile.h"
 #include "app/support/WindowTest.h"
 #include "walk/Inputs.h"
 #include "walk/Invariants.h"
@@ -10,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -20,7 +22,7 @@ namespace {
 constexpr int kMostModels = 7;
 constexpr int kMostPoints = 3000;
 constexpr int kStepsOfAHabit = 100;
-constexpr int kStepsInARun = 400;
+constexpr int kStepsInARun = 300;
 constexpr unsigned kSecondsUntilHang = 120;
 
 int numberFromEnvironment(const char* name, int otherwise)
@@ -57,6 +59,17 @@ bool isTooLarge(const ModelClass& model)
     return points > kMostPoints || model.blockCount() > 20;
 }
 
+void editSettings(Dice& dice)
+{
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    for (int count = dice.below(12); count > 0; --count) {
+        const QString key = dice.oneOf(file.allKeys());
+        const QString value = dice.oneOf({"", "x", "true", "0", "-1", "1000", "2147483647"});
+        note({"  set", key, "to", value});
+        file.setValue(key, value);
+    }
+}
+
 /// Events and deferred deletions then come in the same order as in the running program.
 void runInEventLoop(const std::function<void()>& work)
 {
@@ -91,10 +104,8 @@ protected:
         runInEventLoop([&] { step.take(*this); });
         checkInvariants(view(), objects());
         keepSmall();
-        if (m_dice.oneIn(kStepsInARun)) {
-            note({"  restart"});
-            restart();
-        }
+        if (m_dice.oneIn(kStepsInARun))
+            restartWithEditedSettings();
     }
 
 private:
@@ -232,6 +243,14 @@ private:
         window().showNormal();
         const int width = m_dice.between(1, 800);
         window().resize(width, m_dice.between(1, 600));
+    }
+
+    void restartWithEditedSettings()
+    {
+        note({"  restart"});
+        quit();
+        editSettings(m_dice);
+        start();
     }
 
     void keepSmall()
