@@ -2,6 +2,7 @@
 
 #include "base/Arrays.h"
 #include "blocks/Geometry.h"
+#include "blocks/SmoothNormals.h"
 
 namespace {
 
@@ -135,11 +136,6 @@ void BasicClass::trianglesChanged()
     faceColorsChanged();
 }
 
-void BasicClass::normalsChanged()
-{
-    m_lists.invalidate(DisplayLists::Faces);
-}
-
 void BasicClass::faceColorsChanged()
 {
     m_lists.invalidate(DisplayLists::Faces);
@@ -149,8 +145,16 @@ void BasicClass::faceColorsChanged()
 void BasicClass::constructFlatNormals()
 {
     release(normals);
-    normals.reserve(3 * triangles.size());
+    m_normalsPerPoint = false;
+    normals.reserve(triangles.size());
     for (const auto& [a, b, c] : triangles)
-        normals.insert(normals.end(), 3, triangleNormal(points[a], points[b], points[c]));
-    normalsChanged();
+        normals.push_back(triangleNormal(points[a], points[b], points[c]));
+    m_lists.invalidate(DisplayLists::Faces);
+}
+
+void BasicClass::constructSmoothNormals()
+{
+    normals = smoothNormals(points, triangles);
+    m_normalsPerPoint = true;
+    m_lists.invalidate(DisplayLists::Faces);
 }

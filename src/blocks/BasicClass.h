@@ -89,6 +89,12 @@ public:
     int triangleVertexCount() const { return 3 * countOf(triangles); }
     int viewPointCount() const { return countOf(viewPointIndices); }
 
+    /// Corners are numbered three to a triangle.
+    const Float3& cornerNormal(std::size_t corner) const
+    {
+        return normals[m_normalsPerPoint ? triangles[corner / 3][corner % 3] : corner / 3];
+    }
+
     /// Differs whenever `triangles` was rebuilt, so that a kept triangle number can be checked.
     unsigned triangleRevision() const { return m_triangleRevision; }
 
@@ -151,7 +157,7 @@ public:
     std::vector<Edge> edges;
     std::vector<Edge> boundaryEdges;
     std::vector<Triangle> triangles;
-    std::vector<Float3> normals;             ///< Three a triangle.
+    std::vector<Float3> normals;             ///< One a triangle or one a point; see cornerNormal.
     std::vector<float> funcCoords;           ///< Three a triangle, or none; 0 to 1 over the range.
     std::vector<ByteColor> vertexColors;     ///< Three a triangle, or none.
     std::vector<Triangle> selectedTriangles; ///< The overlay, drawn with flat normals.
@@ -173,12 +179,11 @@ protected:
     void overlayChanged();
     /// Also drops `funcCoords`, `vertexColors` and the isolines, which followed the old triangles.
     void trianglesChanged();
-    void normalsChanged();
     /// For `funcCoords` and `vertexColors`. Also clears the isolines.
     void faceColorsChanged();
 
-    /// Gives each triangle its own normal at all three corners.
     void constructFlatNormals();
+    void constructSmoothNormals();
 
 private:
     /// Compiles the lists that are shown and out of date.
@@ -187,5 +192,6 @@ private:
     DisplayLists m_lists;
     bool m_listsAllPoints = false;
     unsigned m_triangleRevision = 0;
+    bool m_normalsPerPoint = false;
     bool m_hasIsolines = false;
 };

@@ -65,7 +65,7 @@ void emitFaces(const BasicClass& block)
 {
     emitTriangles(block, [&block](std::size_t corner) {
         if (!block.normals.empty())
-            emitNormal(block.normals[corner]);
+            emitNormal(block.cornerNormal(corner));
         if (!block.funcCoords.empty())
             glTexCoord1f(block.funcCoords[corner]);
         if (!block.vertexColors.empty())

@@ -4,7 +4,6 @@
 #include "blocks/FunctionScale.h"
 #include "blocks/MeshFaces.h"
 #include "blocks/MeshFlags.h"
-#include "blocks/SmoothNormals.h"
 
 namespace {
 
@@ -73,10 +72,9 @@ void MeshClass::constructTriangles()
 void MeshClass::constructNormals(bool smooth)
 {
     if (smooth)
-        normals = smoothNormals(points, triangles);
+        constructSmoothNormals();
     else
         constructFlatNormals();
-    normalsChanged();
     m_built.smoothNormals = smooth;
 }
 

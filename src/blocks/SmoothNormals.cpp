@@ -52,11 +52,5 @@ std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
     for (const Triangle& triangle : triangles)
         addWeightedNormal(points, triangle, pointNormals);
     std::ranges::transform(pointNormals, pointNormals.begin(), unitOrZero);
-
-    std::vector<Float3> normals;
-    normals.reserve(3 * triangles.size());
-    for (const Triangle& triangle : triangles)
-        for (const int point : triangle)
-            normals.push_back(pointNormals[point]);
-    return normals;
+    return pointNormals;
 }

@@ -36,11 +36,12 @@ TEST(MeshDrawData, SmoothNormalsAreWeightedByAngleAtAnyScale)
         for (_DREAL3& point : cube->points)
             point = point * scale;
         show(*cube);
-        ASSERT_EQ(cube->normals.size(), 36U);
+        ASSERT_EQ(cube->normals.size(), 8U);
         for (int corner = 0; corner < 36; ++corner) {
             const _DREAL3 outward =
                 corners[cube->triangles[corner / 3][corner % 3]] - _DREAL3{0.5, 0.5, 0.5};
-            EXPECT_LT(length(toDouble(cube->normals[corner]) - outward * std::sqrt(4 / 3.0)), 1e-6);
+            EXPECT_LT(length(toDouble(cube->cornerNormal(corner)) - outward * std::sqrt(4 / 3.0)),
+                      1e-6);
         }
     }
 }
@@ -104,7 +105,7 @@ TEST(MeshDrawData, RebuildsOnlyWhatAChangeTouches)
     cube->viewFlags.edgeMode = EdgeMode::Surface;
     cube->viewFlags.opacity = 0.5;
     cube->updateDrawData(function, false);
-    EXPECT_EQ(cube->normals.at(0), (Float3{0, 0, -1}));
+    EXPECT_EQ(cube->cornerNormal(5), (Float3{0, 0, -1}));
     EXPECT_EQ(cube->triangleRevision(), revision);
     EXPECT_TRUE(cube->hasIsolines());
 
@@ -113,6 +114,6 @@ TEST(MeshDrawData, RebuildsOnlyWhatAChangeTouches)
     EXPECT_NE(cube->triangleRevision(), revision);
     EXPECT_FALSE(cube->hasIsolines());
     EXPECT_EQ(cube->funcCoords.size(), 36U);
-    EXPECT_EQ(cube->normals.size(), 36U);
+    EXPECT_EQ(cube->normals.size(), 12U);
     EXPECT_EQ(cube->edges.size(), 12U);
 }
