@@ -4,7 +4,6 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QStyle>
-#include <QTabBar>
 
 namespace {
 
@@ -17,7 +16,7 @@ int tallest(const Group& group)
 
 int placeHeight(const Group& group)
 {
-    const int tabBar = QApplication::fontMetrics().height() + 14;
+    const int tabBar = group.front()->fontMetrics().height() + 13;
     return tallest(group) + (group.size() > 1 ? tabBar : 0);
 }
 
@@ -133,11 +132,6 @@ void DockColumn::arrange(const Group& all, const std::vector<Group>& groups)
             m_window.tabifyDockWidget(group.front(), *tab);
     for (QDockWidget* front : fronts)
         front->raise();
-    // In the panels' small font more of each title fits on its tab.
-    const QList<QTabBar*> tabBars =
-        m_window.findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QTabBar* tabBar : tabBars)
-        tabBar->setFont(all.front()->font());
 }
 
 /// A panel that has just been opened comes to the front; otherwise one that is there stays.

@@ -8,8 +8,10 @@
 #include "panels/Stereo3DControl.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTabBar>
 
 namespace {
 
@@ -94,4 +96,15 @@ void PanelManager::fitColumns()
 {
     for (DockColumn& column : m_columns)
         column.fit({m_panels.begin(), m_panels.end()});
+
+    const QList<QTabBar*> tabBars =
+        m_window.findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTabBar* tabBar : tabBars) {
+        // In the panels' small font more of each title fits on its tab.
+        tabBar->setFont(m_panels.front()->font());
+        // Qt leaves the bar of a place that is gone lying on the panels. The layout that is now
+        // due gives only the bars in use their size again.
+        tabBar->resize(0, 0);
+    }
+    m_window.layout()->invalidate();
 }

@@ -25,7 +25,7 @@ protected:
         for (QWidget* widget :
              window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if ((qobject_cast<QDockWidget*>(widget) || qobject_cast<QTabBar*>(widget)) &&
-                widget->isVisible() && widget->x() >= 0)
+                widget->isVisible() && widget->x() >= 0 && widget->width() > 0)
                 placed.push_back(widget);
         return placed;
     }
