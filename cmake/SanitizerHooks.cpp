@@ -12,6 +12,13 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+/// GCC 12's runtime guesses the bounds of a loaded library's thread-local storage, and a wrong
+/// guess crashes the leak check at exit.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 /// Keeps the OpenGL driver loaded to the end. The leaks of an unloaded library have no name that a
 /// suppression could match.
 extern "C" int dlclose(void* /*library*/)
