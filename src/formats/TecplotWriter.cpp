@@ -47,13 +47,13 @@ void writePoints(OutputBuffer& out, const BasicClass& block)
     }
 }
 
-void writeGridZone(OutputBuffer& out, const GridClass& grid)
+void writeOrderedZone(OutputBuffer& out, const BasicClass& block, const Int3& size)
 {
     out << "ZONE ";
-    if (!grid.name.isEmpty())
-        out << " T=" << quoted(grid.name);
-    out << " I=" << grid.ni << " J=" << grid.nj << " K=" << grid.nk << " DATAPACKING=POINT\n";
-    writePoints(out, grid);
+    if (!block.name.isEmpty())
+        out << " T=" << quoted(block.name);
+    out << " I=" << size.x << " J=" << size.y << " K=" << size.z << " DATAPACKING=POINT\n";
+    writePoints(out, block);
 }
 
 void writeElementZone(OutputBuffer& out, const MeshClass& mesh, CellKind kind)
@@ -91,7 +91,11 @@ void writeTecplot(OutputBuffer& out, const ModelClass& model)
         out << ' ' << quoted(name);
     out << '\n';
     for (const auto& grid : model.grids)
-        writeGridZone(out, *grid);
+        writeOrderedZone(out, *grid, grid->dimensions());
+    // Points without cells belong to no element zone, so they make a row.
+    for (const auto& mesh : model.meshes)
+        if (mesh->kinds().empty() && !mesh->points.empty())
+            writeOrderedZone(out, *mesh, {mesh->CountOfVertices(), 1, 1});
     writeMeshZones(out, model);
 }
 

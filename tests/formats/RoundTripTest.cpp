@@ -121,6 +121,12 @@ TEST(RoundTrip, TecplotKeepsZonesButForSegments)
     expectHeat(*copy);
 }
 
+TEST(RoundTrip, TecplotKeepsPointsWithoutCells)
+{
+    const auto model = modelToSave(makeMesh({{1, 2, 3}, {4, 5, 6}}, {}), makeMesh({{7, 8, 9}}, {}));
+    EXPECT_EQ(allPoints(*reopened(*model, SaveFormat::DAT, ".dat")), allPoints(*model));
+}
+
 TEST(RoundTrip, StarCdKeepsHexahedraUntwisted)
 {
     const auto model = everyKindModel();
