@@ -8,7 +8,27 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
+
+namespace {
+
+/// The file may have been edited, or written while there was another screen.
+void placeWindow(QWidget& window, const QSettings& file)
+{
+    constexpr QPoint kDefaultCorner(50, 50);
+    const QRect desktop = window.screen()->virtualGeometry();
+    const QSize size(file.value("Window/Width", 750).toInt(),
+                     file.value("Window/Height", 550).toInt());
+    window.resize(size.boundedTo(desktop.size()));
+
+    const QPoint corner(file.value("Window/PositionX", kDefaultCorner.x()).toInt(),
+                        file.value("Window/PositionY", kDefaultCorner.y()).toInt());
+    const QRect cornersInSight = desktop.adjusted(-window.width(), -window.height(), 0, 0);
+    window.move(cornersInSight.contains(corner) ? corner : kDefaultCorner);
+}
+
+} // namespace
 
 void Norvexa::loadSettings()
 {
@@ -31,9 +51,7 @@ void Norvexa::restoreWindow(const QSettings& file)
     } else if (file.value("Window/FullScreen", false).toBool()) {
         showFullScreen();
     } else {
-        move(file.value("Window/PositionX", 50).toInt(),
-             file.value("Window/PositionY", 50).toInt());
-        resize(file.value("Window/Width", 750).toInt(), file.value("Window/Height", 550).toInt());
+        placeWindow(*this, file);
     }
 }
 

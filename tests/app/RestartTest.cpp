@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -29,6 +30,14 @@ TEST_F(Restarting, KeepsTheSettingsAndThePlaceOfTheWindow)
     EXPECT_EQ(file.childGroups().join(' '), "Colors Config Stats Version View Window");
     EXPECT_EQ(file.allKeys().filter("Config/").size(), 28);
     EXPECT_EQ(file.allKeys().filter("Colors/").size(), 12);
+}
+
+TEST_F(Restarting, BringsAWindowBackFromBeyondTheScreen)
+{
+    restartWith("[Window]\nMaximized=false\nPositionX=2147483647\nPositionY=80\n");
+    EXPECT_EQ(window().pos(), QPoint(50, 50));
+    restartWith("[Window]\nMaximized=false\nWidth=2147483647\n");
+    EXPECT_LE(window().width(), window().screen()->size().width());
 }
 
 TEST_F(Restarting, OffersTheLastFileAndStartsInItsFolder)
