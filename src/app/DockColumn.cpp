@@ -33,6 +33,7 @@ int heightOf(const std::vector<Group>& groups)
 void mergeTwo(std::vector<Group>& groups)
 {
     std::vector<Group*> order;
+    order.reserve(groups.size());
     for (Group& group : groups)
         order.push_back(&group);
     std::ranges::stable_sort(

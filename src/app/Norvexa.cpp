@@ -206,7 +206,7 @@ void Norvexa::showStereoPanel(bool shown)
 
 void Norvexa::showPointPanel(const std::optional<_DREAL3>& point)
 {
-    if (PointControl* panel = m_panels->openIf<PointControl>(point.has_value())) {
+    if (auto* panel = m_panels->openIf<PointControl>(point.has_value())) {
         panel->setPoint(*point);
         panel->raise();
     }

@@ -53,7 +53,7 @@ public:
     template <typename Panel>
     Panel* openIf(bool wanted)
     {
-        Panel* panel = keepIf<Panel>(wanted);
+        auto* panel = keepIf<Panel>(wanted);
         if (panel)
             panel->show();
         return panel;

@@ -94,7 +94,7 @@ Scanner::Scanner(const QString& path) : m_file(path)
 
     m_bytesOnDisk = m_file.size();
     m_buffer.resize(std::min(kBufferSize, m_bytesOnDisk + 1));
-    m_unread = {m_buffer.data(), 0};
+    m_unread = {m_buffer.data(), m_buffer.data()};
     setLine(m_unread);
     refill();
     if (m_unread.starts_with(kByteOrderMark))

@@ -29,7 +29,7 @@ QString takeTitle(Scanner& in, std::string& line)
         equals == kNowhere ? "" : trimmed(std::string_view(line).substr(equals + 1));
     if (!value.empty()) {
         const std::string_view title = leadingTitle(value);
-        const QString text = titleText(title);
+        QString text = titleText(title);
         line.erase(keyword, value.data() + title.size() - &line[keyword]);
         return text;
     }

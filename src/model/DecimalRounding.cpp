@@ -28,7 +28,7 @@ double roundMagnitude(double magnitude, int decimals)
     const double scaled = multiplies ? magnitude * power : magnitude / power;
     if (!(scaled < kWholeNumbers))
         return magnitude;
-    auto whole = static_cast<double>(static_cast<std::int64_t>(scaled + 0.5));
+    double whole = std::floor(scaled + 0.5);
     // Scaling may have rounded a value just short of a tie, such as 0.15, up to it.
     if (whole - scaled == 0.5 && (multiplies ? std::fma(magnitude, power, -scaled)
                                              : std::fma(-scaled, power, magnitude)) < 0)
