@@ -17,6 +17,7 @@ void readCorners(Scanner& in, std::vector<int>& corners)
 void readObj(Scanner& in, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
+    reserveForRest(mesh->points, in.maxTokensLeft() / 4);
     std::vector<int> corners;
     while (in.readDataLine()) {
         const std::string_view keyword = in.nextToken();
@@ -24,7 +25,8 @@ void readObj(Scanner& in, ModelClass& model)
             mesh->points.push_back(in.nextPoint());
         } else if (keyword == "f") {
             readCorners(in, corners);
-            mesh->addCell(checkedFaceKind(countOf(corners)), corners);
+            std::vector<int>& all = cornersOf(*mesh, checkedFaceKind(countOf(corners)), in);
+            all.insert(all.end(), corners.begin(), corners.end());
         }
     }
     if (mesh->points.empty())

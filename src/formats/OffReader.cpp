@@ -64,8 +64,9 @@ void readFace(Scanner& in, MeshClass& mesh)
     if (!in.hasToken())
         throw errUnexpectedEnd;
     const CellKind kind = checkedFaceKind(pointCount);
+    std::vector<int>& corners = cornersOf(mesh, kind, in);
     for (int corner = 0; corner < pointCount; ++corner)
-        mesh.cells[kind].push_back(wholeNumber(in.nextReal()).value_or(kNoPoint));
+        corners.push_back(wholeNumber(in.nextReal()).value_or(kNoPoint));
     if (mesh.cellMaterials)
         (*mesh.cellMaterials)[kind].push_back(in.nextInt());
 }

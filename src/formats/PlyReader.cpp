@@ -94,7 +94,7 @@ void readFace(Scanner& in, MeshClass& mesh)
         throw errUnexpectedEnd;
     if (pointCount == 0 || pointCount == 1)
         return;
-    std::vector<int>& corners = mesh.cells[checkedFaceKind(pointCount)];
+    std::vector<int>& corners = cornersOf(mesh, checkedFaceKind(pointCount), in);
     for (int corner = 0; corner < pointCount; ++corner)
         corners.push_back(in.nextInt());
 }

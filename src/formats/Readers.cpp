@@ -36,6 +36,14 @@ errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& re
     }
 }
 
+std::vector<int>& cornersOf(MeshClass& mesh, CellKind kind, const Scanner& in)
+{
+    std::vector<int>& corners = mesh.cells[kind];
+    if (corners.empty() && mesh.kinds().empty())
+        reserveForRest(corners, in.maxTokensLeft());
+    return corners;
+}
+
 void appendMesh(ModelClass& model, std::unique_ptr<MeshClass> mesh)
 {
     mesh->points.shrink_to_fit();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,21 @@ constexpr CellKind checkedFaceKind(int pointCount)
         throw errPrimitiveType;
     return polygonKind(pointCount);
 }
+
+/// Makes room in an array that is still empty for as many values as the rest of the file can hold.
+/// Growing from nothing would leave the allocator with as much again in outgrown pieces. The room
+/// is bounded, and untouched until it is used.
+template <typename T>
+void reserveForRest(std::vector<T>& values, std::int64_t mostValues)
+{
+    constexpr std::int64_t kLargestRoom = (64 << 20) / sizeof(T);
+    if (values.capacity() == 0)
+        values.reserve(static_cast<std::size_t>(std::min(mostValues, kLargestRoom)));
+}
+
+/// The corners of the block's faces of that kind, with room for the rest of the file if they are
+/// its first faces.
+std::vector<int>& cornersOf(MeshClass& mesh, CellKind kind, const Scanner& in);
 
 /// Hands the model a finished block, without the spare room that its arrays gained as they grew.
 void appendMesh(ModelClass& model, std::unique_ptr<MeshClass> mesh);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -252,7 +253,8 @@ TEST_F(Preferences, ResetRemovesTheFileAndBringsBackTheDefaults)
     });
     EXPECT_FALSE(QFile::exists(settingsPath()));
     EXPECT_EQ(view().drawSettings, DrawSettings());
-    EXPECT_EQ(countDifferences(frame(), picture), 0);
+    // The window manager takes the dialog off the screen in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countDifferences(frame(), picture) == 0; }));
     EXPECT_FALSE(child<QMenu>(window(), "menuRecentFiles").isEnabled());
 }
 
