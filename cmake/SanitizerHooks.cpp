@@ -3,7 +3,8 @@
 /// Leaks of the system's libraries, which no program can avoid.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n"
+    return "leak:argz_add_sep\n" // The C library's newlocale, while LOCPATH is set.
+           "leak:libdbus-1.so\n"
            "leak:swrast_dri.so\n";
 }
 
