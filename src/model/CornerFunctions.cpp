@@ -60,7 +60,7 @@ DerivedModel convert6CellFuncsTo2VertFuncs(const ModelClass& source)
                                    << "CellFunc1";
         result.cellFunctionNames = source.cellFunctionNames.mid(kCornerFunctionCount);
         result.functionMode = FunctionMode::Vertex;
-        result.currentFunction = 0;
+        result.setCurrentFunction(0);
         finishDerivedModel(result);
     });
 }

@@ -7,20 +7,30 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
-/// Flags, so that those of a cell's corners combine to kBothSides when the surface may pass it.
-enum Side : std::uint8_t { kBelow = 1, kAbove = 2, kBothSides = kBelow | kAbove };
+/// Flags of the corners, combined for each cell.
+enum Side : std::uint8_t { kBelow = 1, kOn = 2, kAbove = 4 };
+
+/// At least two sides: a cell whose corners all lie on the value has no surface, or every cell of
+/// a constant function would give all its faces.
+bool mayHoldSurface(std::uint8_t sides)
+{
+    return std::popcount(sides) > 1;
+}
 
 int isoFunction(const ModelClass& source)
 {
-    return source.functionMode == FunctionMode::Cell ? 0 : source.currentFunction;
+    return source.functionMode == FunctionMode::Cell ? 0 : source.currentFunction();
 }
 
 bool hasIsoFunction(const ModelClass& source)
 {
-    return isoFunction(source) < source.vertexFunctionNames.size();
+    const int function = isoFunction(source);
+    return function >= 0 && function < source.vertexFunctionNames.size() &&
+           function < countOf(source.vertexFunctionRanges);
 }
 
 /// The sides that the corners of each cell take, at the number of its lowest corner.
@@ -30,7 +40,7 @@ std::vector<std::uint8_t> cellSides(const GridClass& grid, std::span<const _DREA
     std::vector<std::uint8_t> sides(function.size());
     std::ranges::transform(function, sides.begin(), [value](_DREAL exact) {
         const auto narrowed = static_cast<float>(exact);
-        return (narrowed <= value ? kBelow : 0) | (narrowed >= value ? kAbove : 0);
+        return narrowed < value ? kBelow : narrowed > value ? kAbove : narrowed == value ? kOn : 0;
     });
     const std::span flags(sides);
     for (const std::size_t step : {1, grid.ni, grid.ni * grid.nj})
@@ -54,7 +64,7 @@ void gridIsosurface(const GridClass& grid, int functionIndex, float value, MeshC
     const std::vector<_DREAL>& function = grid.vertexFunctions[functionIndex];
     const std::vector<std::uint8_t> sides = cellSides(grid, function, value);
     forEachCell(grid, [&](int i, int j, int k) {
-        if (sides[grid.pointIndex(i, j, k)] == kBothSides)
+        if (mayHoldSurface(sides[grid.pointIndex(i, j, k)]))
             cellIsosurface(SplitCell(grid, i, j, k), function, value, mesh);
     });
 }
@@ -100,6 +110,9 @@ std::vector<float> uniformIsoValues(const ModelClass& source, int count)
         return {};
     const ValueRange& range = source.vertexFunctionRanges[isoFunction(source)];
     const float extent = range.max - range.min;
+    // An empty range has no values between its ends, only the one that every point has.
+    if (!(extent > 0))
+        return {};
     std::vector<float> values;
     for (int step = 1; step <= count; ++step)
         values.push_back(range.min + step * extent / (count + 1));

@@ -101,9 +101,9 @@ ShownFunction ModelClass::shownFunction() const
     const auto& ranges =
         functionMode == FunctionMode::Cell ? cellFunctionRanges : vertexFunctionRanges;
     const int count = std::min(countOf(functionNames()), countOf(ranges));
-    if (functionMode == FunctionMode::None || currentFunction < 0 || currentFunction >= count)
+    if (functionMode == FunctionMode::None || m_currentFunction >= count)
         return {};
-    return {functionMode, currentFunction, ranges[currentFunction]};
+    return {functionMode, m_currentFunction, ranges[m_currentFunction]};
 }
 
 void ModelClass::settleModes()
@@ -112,14 +112,20 @@ void ModelClass::settleModes()
         functionMode = !vertexFunctionNames.isEmpty() ? FunctionMode::Vertex
                        : !cellFunctionNames.isEmpty() ? FunctionMode::Cell
                                                       : FunctionMode::None;
-        currentFunction = 0;
+        m_currentFunction = 0;
     }
-    if (currentFunction < 0 || currentFunction >= functionNames().size())
-        currentFunction = 0;
+    if (m_currentFunction >= functionNames().size())
+        m_currentFunction = 0;
 
     if ((faceMode() == FaceMode::Function && !hasFunctions()) ||
         (faceMode() == FaceMode::Material && !hasMaterials()))
         setFaceMode(FaceMode::Normal);
+}
+
+void ModelClass::setCurrentFunction(int index)
+{
+    if (index >= 0 && index < functionNames().size())
+        m_currentFunction = index;
 }
 
 void ModelClass::copySettingsTo(ModelClass& target) const
@@ -144,7 +150,7 @@ void ModelClass::copySettingsTo(ModelClass& target) const
     target.vertexFunctionNames = vertexFunctionNames;
     target.cellFunctionNames = cellFunctionNames;
     target.functionMode = functionMode;
-    target.currentFunction = currentFunction;
+    target.m_currentFunction = m_currentFunction;
     target.vertexFunctionRanges = vertexFunctionRanges;
     target.cellFunctionRanges = cellFunctionRanges;
 

@@ -82,8 +82,15 @@ public:
     const QStringList& functionNames() const;
     /// The current function with its range; FunctionMode::None when there is none.
     ShownFunction shownFunction() const;
-    /// Moves `functionMode`, `currentFunction` and the face mode off what the model does not have.
+    /// Moves `functionMode`, the current function and the face mode off what the model does not
+    /// have.
     void settleModes();
+    /// At least 0. It names a function of the kind that `functionMode` selects unless the names
+    /// changed since it was set.
+    int currentFunction() const { return m_currentFunction; }
+    /// An index that names no function of the kind that `functionMode` selects, such as the -1 of
+    /// a combo box without a choice, is ignored.
+    void setCurrentFunction(int index);
 
     // View options. `updateView` makes them show.
 
@@ -186,7 +193,6 @@ public:
     QStringList vertexFunctionNames;
     QStringList cellFunctionNames;
     FunctionMode functionMode = FunctionMode::None;
-    int currentFunction = 0;
 
     std::vector<int> materials;         ///< Ascending; see collectMaterials.
     std::vector<int> selectedMaterials; ///< Those that are drawn; none stands for all.
@@ -253,6 +259,7 @@ private:
     bool showsCellFunction() const;
     QString describeCellValue(double value) const;
 
+    int m_currentFunction = 0;
     bool m_visible = true;
     bool m_massSelect = false;
     bool m_useCurVisArr = true;

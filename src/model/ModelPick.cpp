@@ -118,7 +118,7 @@ QString ModelClass::describeMeshCell(const MeshClass& mesh) const
     if (mesh.cellMaterials)
         text += tr("; Material # %1").arg(mesh.material(cell.kind, cell.index));
     if (showsCellFunction())
-        text += describeCellValue(mesh.cellFunctions[currentFunction][cell.kind][cell.index]);
+        text += describeCellValue(mesh.cellFunctions[currentFunction()][cell.kind][cell.index]);
     return text;
 }
 
@@ -130,7 +130,7 @@ QString ModelClass::describeGridCell(const GridClass& grid) const
         text = tr("; Grid #%1").arg(currentPick().pickBlock);
     text += tr("; IJK=(%1;%2;%3)").arg(i).arg(j).arg(k);
     if (showsCellFunction())
-        text += describeCellValue(grid.cellFunctions[currentFunction][grid.cellIndex(i, j, k)]);
+        text += describeCellValue(grid.cellFunctions[currentFunction()][grid.cellIndex(i, j, k)]);
     return text;
 }
 
@@ -141,7 +141,8 @@ bool ModelClass::showsCellFunction() const
 
 QString ModelClass::describeCellValue(double value) const
 {
-    return tr("; %1 = %2").arg(cellFunctionNames[currentFunction], QString::number(value, 'g', 6));
+    return tr("; %1 = %2")
+        .arg(cellFunctionNames[currentFunction()], QString::number(value, 'g', 6));
 }
 
 bool ModelClass::hasSelectedCells() const

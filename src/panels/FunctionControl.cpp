@@ -55,7 +55,7 @@ void FunctionControl::listFunctions()
     m_ui->checkBox_inCells->setChecked(model().functionMode == FunctionMode::Cell);
     m_ui->comboBox->clear();
     m_ui->comboBox->addItems(model().functionNames());
-    m_ui->comboBox->setCurrentIndex(model().currentFunction);
+    m_ui->comboBox->setCurrentIndex(model().currentFunction());
     showWholeRange();
 }
 
@@ -75,7 +75,7 @@ void FunctionControl::ChangeFunc(bool inCells)
 
 void FunctionControl::ChangeView(int function)
 {
-    model().currentFunction = function;
+    model().setCurrentFunction(function);
     showWholeRange();
     host().rebuildIsolines();
     model().updateView();

@@ -1,5 +1,7 @@
 #include "app/support/ToolTest.h"
 
+#include <QComboBox>
+
 using testing::ElementsAre;
 
 using CuttingTest = ToolTest;
@@ -197,4 +199,17 @@ TEST_F(CuttingTest, TakesIsosurfacesOfTheModelsThatHaveFunctions)
     activateModel("Isosurface grid");
     use("ZonesControl");
     EXPECT_THAT(rows(), ElementsAre("Iso(v0=0.5)*", "Iso(v0=2.5)*"));
+}
+
+TEST_F(CuttingTest, IsosurfacesFollowTheOnlyFunctionWhateverTheComboHandsOver)
+{
+    addGrid();
+    use("FunctionControl");
+    input<QComboBox>("comboBox").setCurrentIndex(1);
+    EXPECT_EQ(model().currentFunction(), 0);
+    use("IsoControl");
+    enter("spinBox_count", "1");
+    EXPECT_EQ(model().displayName(), "Isosurface grid");
+    ASSERT_EQ(model().meshes.size(), 1U);
+    EXPECT_EQ(model().meshes.front()->name, "Iso(v0=2)");
 }

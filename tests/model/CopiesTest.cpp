@@ -163,7 +163,7 @@ TEST(CornerFunctions, SixValuesOfATriangleBecomeTwoAtEachCorner)
     shared.extrasPerVertex = 2;
     source->toggleBorderEdges();
     source->functionMode = FunctionMode::Cell;
-    source->currentFunction = 2;
+    source->setCurrentFunction(2);
 
     const auto model = soundModel(convert6CellFuncsTo2VertFuncs(*source));
     const MeshClass& mesh = *model->meshes[0];

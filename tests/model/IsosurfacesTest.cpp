@@ -90,13 +90,36 @@ TEST(Isosurfaces, TheFirstVertexFunctionServesWhileACellFunctionIsShown)
 {
     auto grid = withField(withField(makeGrid(5, 9, 2), &_DREAL3::x), &_DREAL3::y);
     const auto source = makeShownModel(withCellNumbers(withCellNumbers(std::move(grid))));
-    source->currentFunction = 1;
+    source->setCurrentFunction(1);
     EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(2, 4, 6));
     EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (Float3{0, 1.5, 0}));
 
     source->functionMode = FunctionMode::Cell;
     EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(1, 2, 3));
     EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (Float3{1.5, 0, 0}));
+}
+
+TEST(Isosurfaces, CellsWhoseCornersAllLieOnTheValueGiveNoSurface)
+{
+    const auto constant =
+        makeShownModel(withField(makeGrid(4, 4, 4), [](const _DREAL3&) { return 0; }));
+    EXPECT_THAT(uniformIsoValues(*constant, 3), IsEmpty());
+    EXPECT_EQ(createIsosurfaces(*constant, {0}).status, errNoPoints);
+    // A plateau on the value gives only its side that faces the rise.
+    EXPECT_NEAR(isoArea(
+                    {5, 2, 2}, [](const _DREAL3& p) { return std::max(0.0, p.x - 2); }, 0),
+                1, 1e-6);
+}
+
+TEST(Isosurfaces, AnIndexThatNamesNoFunctionLeavesTheCurrentOne)
+{
+    const auto source = makeShownModel(withField(makeGrid(3, 3, 3), &_DREAL3::z));
+    for (const int index : {1, -1, 1 << 30}) {
+        source->setCurrentFunction(index);
+        EXPECT_EQ(source->currentFunction(), 0);
+        EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(0.5, 1, 1.5));
+        EXPECT_NEAR(areaOf(*soundModel(createIsosurfaces(*source, {0.5}))->meshes[0]), 4, 1e-5);
+    }
 }
 
 } // namespace

@@ -51,13 +51,18 @@ TEST(Model, ReportsABlockThatCannotBePrepared)
 TEST(Model, ModesFallBackToWhatTheModelHas)
 {
     ModelClass model;
-    model.cellFunctionNames << "pressure";
+    model.cellFunctionNames << "p"
+                            << "q"
+                            << "r"
+                            << "pressure";
+    model.functionMode = FunctionMode::Cell;
+    model.setCurrentFunction(3);
+    model.cellFunctionNames = QStringList{"pressure"};
     model.functionMode = FunctionMode::Vertex;
-    model.currentFunction = 3;
     model.setFaceMode(FaceMode::Function);
     model.settleModes();
     EXPECT_EQ(model.functionMode, FunctionMode::Cell);
-    EXPECT_EQ(model.currentFunction, 0);
+    EXPECT_EQ(model.currentFunction(), 0);
     EXPECT_EQ(model.faceMode(), FaceMode::Function);
 
     model.cellFunctionNames.clear();
