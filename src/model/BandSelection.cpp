@@ -40,6 +40,8 @@ SelectionFrustum bandVolume(const TransformClass& transform, const ViewVolume& v
 int selectInBand(ModelClass& model, const ViewVolume& volume, const QPoint& from, const QPoint& to,
                  const PointSelectionRule& rule)
 {
+    if (!model.isVisible())
+        return 0;
     std::vector<MeshClass*> meshes;
     for (const auto& mesh : model.meshes)
         if (!rule.visibleOnly || model.isShown(*mesh))

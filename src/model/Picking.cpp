@@ -1,10 +1,6 @@
 #include "model/Picking.h"
 
-#include "base/OpenGL.h"
-
-#include <GL/glu.h>
-
-#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -17,138 +13,181 @@ struct PickSquare {
     double side = 1;
 };
 
-/// Selection mode takes a microsecond for every primitive, so it is given only those that this
-/// filter cannot rule out.
-class NearbyFilter {
+/// A position seen from the middle of the pick square: x and y across the view, z towards the
+/// viewer, all in the units of the view.
+using BoxPoint = std::array<double, 3>;
+
+/// Up to three corners, and one more for each of the six sides that cuts them.
+struct Polygon {
+    std::array<BoxPoint, 9> corners;
+    int count = 0;
+
+    void add(const BoxPoint& corner) { corners.at(count++) = corner; }
+};
+
+/// The part of the polygon on the inner side of one face of the box, where sign * axis <= limit.
+Polygon clipped(const Polygon& polygon, int axis, double sign, double limit)
+{
+    Polygon kept;
+    for (int corner = 0; corner < polygon.count; ++corner) {
+        const BoxPoint& from = polygon.corners[corner];
+        const BoxPoint& to = polygon.corners[(corner + 1) % polygon.count];
+        const double fromBeyond = sign * from[axis] - limit;
+        const double toBeyond = sign * to[axis] - limit;
+        if (fromBeyond <= 0)
+            kept.add(from);
+        if ((fromBeyond < 0 && toBeyond > 0) || (fromBeyond > 0 && toBeyond < 0)) {
+            const double share = fromBeyond / (fromBeyond - toBeyond);
+            BoxPoint crossing;
+            for (int i = 0; i < 3; ++i)
+                crossing[i] = from[i] + share * (to[i] - from[i]);
+            kept.add(crossing);
+        }
+    }
+    return kept;
+}
+
+/// The volume that the pick square cuts out of the view, and the depths that selection mode would
+/// report for what lies in it, found on the CPU: selection mode takes a microsecond for every
+/// primitive that it is given.
+class PickBox {
 public:
-    NearbyFilter(const TransformClass& transform, const ViewVolume& volume,
-                 const PickSquare& square)
+    PickBox(const TransformClass& transform, const ViewVolume& volume, const PickSquare& square)
+        : m_matrix(transform.M)
     {
-        const Matrix4& M = transform.M;
         const double pixel = volume.pixelSize();
-        m_rowX = {M[0], M[4], M[8]};
-        m_rowY = {M[1], M[5], M[9]};
-        m_centerX = square.x * pixel - volume.halfWidth - M[12];
-        m_centerY = square.y * pixel - volume.halfHeight - M[13];
-        // OpenGL works in single precision, which shows on a model far from its own origin.
-        const double rounding =
-            8 * std::numeric_limits<float>::epsilon() * transform.translationLength();
-        m_reach = (square.side / 2 + 1) * pixel + rounding;
+        m_centerX = square.x * pixel - volume.halfWidth;
+        m_centerY = square.y * pixel - volume.halfHeight;
+        m_reach = square.side / 2 * pixel;
+        m_depth = volume.orthoDepth;
     }
 
-    /// False when all corners lie beyond one side of the square, or one of them is not finite.
-    bool mayTouch(const std::vector<_DREAL3>& points, std::span<const int> corners) const
+    /// How near to the viewer the nearest part of the point or triangle inside the box is, or
+    /// nothing when no part of it is inside, or one of its corners is not finite.
+    std::optional<double> nearness(const std::vector<_DREAL3>& points,
+                                   std::span<const int> corners) const
     {
+        Polygon polygon;
         unsigned commonSides = ~0U;
-        for (const int corner : corners)
-            commonSides &= sidesBeyond(points[corner]);
-        return commonSides == 0 && std::ranges::all_of(corners, [&](int corner) {
-                   return isFinite(toFloat(points[corner]));
-               });
+        unsigned anySides = 0;
+        for (const int corner : corners) {
+            const Float3 point = toFloat(points[corner]);
+            if (!isFinite(point))
+                return std::nullopt;
+            const BoxPoint placed = place(point);
+            const unsigned sides = sidesBeyond(placed);
+            commonSides &= sides;
+            anySides |= sides;
+            polygon.add(placed);
+        }
+        if (commonSides != 0)
+            return std::nullopt;
+        if (anySides != 0)
+            polygon = clippedToBox(polygon);
+        if (polygon.count == 0)
+            return std::nullopt;
+        return std::ranges::max(std::span(polygon.corners).first(polygon.count), {},
+                                [](const BoxPoint& point) { return point[2]; })[2];
     }
 
 private:
-    unsigned sidesBeyond(const _DREAL3& point) const
+    /// OpenGL draws the single precision points, which shows on a model far from its own origin.
+    BoxPoint place(const Float3& point) const
     {
-        const double x = dot(m_rowX, point) - m_centerX;
-        const double y = dot(m_rowY, point) - m_centerY;
-        return (x < -m_reach) | (x > m_reach) << 1 | (y < -m_reach) << 2 | (y > m_reach) << 3;
+        const Matrix4& M = m_matrix;
+        const double x = point.x;
+        const double y = point.y;
+        const double z = point.z;
+        return {M[0] * x + M[4] * y + M[8] * z + M[12] - m_centerX,
+                M[1] * x + M[5] * y + M[9] * z + M[13] - m_centerY,
+                M[2] * x + M[6] * y + M[10] * z + M[14]};
     }
 
-    _DREAL3 m_rowX;
-    _DREAL3 m_rowY;
+    unsigned sidesBeyond(const BoxPoint& point) const
+    {
+        const auto [x, y, z] = point;
+        return unsigned{x < -m_reach} | unsigned{x > m_reach} << 1 | unsigned{y < -m_reach} << 2 |
+               unsigned{y > m_reach} << 3 | unsigned{z < -m_depth} << 4 |
+               unsigned{z > m_depth} << 5;
+    }
+
+    Polygon clippedToBox(Polygon polygon) const
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            const double limit = axis == 2 ? m_depth : m_reach;
+            for (const double sign : {-1.0, 1.0})
+                polygon = clipped(polygon, axis, sign, limit);
+        }
+        return polygon;
+    }
+
+    const Matrix4& m_matrix;
     double m_centerX = 0;
     double m_centerY = 0;
     double m_reach = 0;
+    double m_depth = 0;
 };
 
-/// What selection mode writes for a hit while the name stack holds one name.
-struct HitRecord {
-    GLuint nameCount;
-    GLuint minDepth;
-    GLuint maxDepth;
-    GLuint name;
+/// The nearest of the elements seen so far; of several as near, the first.
+struct NearestHit {
+    void offer(const Pick& candidate, std::optional<double> nearness)
+    {
+        if (nearness && (hit.pickType == PickType::None || *nearness > m_nearness)) {
+            hit = candidate;
+            m_nearness = *nearness;
+        }
+    }
+
+    Pick hit;
+
+private:
+    double m_nearness = 0;
 };
 
-std::span<const int> cornersOf(const BasicClass& block, const Pick& pick)
+/// A block without cells shows all its points.
+std::vector<int> pickablePoints(const BasicClass& block)
 {
-    if (pick.pickType == PickType::Point)
-        return {&pick.pickElement, 1};
-    return block.triangles[pick.pickElement];
+    if (!block.viewPointIndices.empty() || !block.triangles.empty())
+        return block.viewPointIndices;
+    std::vector<int> all(block.points.size());
+    std::iota(all.begin(), all.end(), 0);
+    return all;
 }
 
 /// `candidate` names the block and the type of the pick.
-void addCandidates(std::vector<Pick>& candidates, const ModelClass& model, Pick candidate,
-                   const NearbyFilter& filter)
+void offerElements(NearestHit& nearest, const ModelClass& model, Pick candidate, const PickBox& box)
 {
     const BasicClass& block = *model.blockOf(candidate);
     if (!model.isShown(block))
         return;
-    const bool ofPoints = candidate.pickType == PickType::Point;
-    const int count = ofPoints ? block.viewPointCount() : countOf(block.triangles);
-    for (int element = 0; element < count; ++element) {
-        candidate.pickElement = ofPoints ? block.viewPointIndices[element] : element;
-        if (filter.mayTouch(block.points, cornersOf(block, candidate)))
-            candidates.push_back(candidate);
+    if (candidate.pickType == PickType::Point) {
+        for (const int point : pickablePoints(block)) {
+            candidate.pickElement = point;
+            nearest.offer(candidate, box.nearness(block.points, {&point, 1}));
+        }
+        return;
     }
-}
-
-std::vector<Pick> findCandidates(const ModelClass& model, PickType type, const NearbyFilter& filter)
-{
-    std::vector<Pick> candidates;
-    for (int position = 0; position < countOf(model.meshes); ++position)
-        addCandidates(candidates, model, {PickKind::Mesh, position, -1, type}, filter);
-    for (int position = 0; position < countOf(model.grids); ++position)
-        if (model.isInSlice(position))
-            addCandidates(candidates, model, {PickKind::Grid, position, -1, type}, filter);
-    return candidates;
-}
-
-void drawCandidate(const ModelClass& model, const Pick& candidate)
-{
-    const BasicClass& block = *model.blockOf(candidate);
-    glBegin(candidate.pickType == PickType::Point ? GL_POINTS : GL_TRIANGLES);
-    for (const int corner : cornersOf(block, candidate))
-        emitVertex(toFloat(block.points[corner]));
-    glEnd();
-}
-
-/// The nearest candidate inside the current view volume; of several as near, the first.
-Pick nearestHit(const ModelClass& model, const std::vector<Pick>& candidates)
-{
-    if (candidates.empty())
-        return {};
-    // With room for every candidate the buffer cannot overflow.
-    std::vector<HitRecord> hits(candidates.size());
-    glSelectBuffer(checkedCount(hits.size(), sizeof(HitRecord) / sizeof(GLuint)),
-                   &hits.front().nameCount);
-    glRenderMode(GL_SELECT);
-    glInitNames();
-    glPushName(0);
-    for (GLuint name = 0; name < candidates.size(); ++name) {
-        glLoadName(name);
-        drawCandidate(model, candidates[name]);
+    for (int triangle = 0; triangle < countOf(block.triangles); ++triangle) {
+        candidate.pickElement = triangle;
+        nearest.offer(candidate, box.nearness(block.points, block.triangles[triangle]));
     }
-    hits.resize(std::max(glRenderMode(GL_RENDER), 0));
-    return hits.empty() ? Pick{}
-                        : candidates[std::ranges::min(hits, {}, &HitRecord::minDepth).name];
 }
 
 Pick findHit(const ModelClass& model, const ViewVolume& volume, const PickRequest& request)
 {
+    if (!model.isVisible())
+        return {};
     const PickSquare square{1.0 * request.position.x(),
                             1.0 * volume.pixels.height() - request.position.y(),
                             request.type == PickType::Point ? kPointReach * request.pixelRatio : 1};
-    std::array<GLint, 4> viewport{0, 0, volume.pixels.width(), volume.pixels.height()};
-
-    const ScopedMatrix projection(GL_PROJECTION);
-    gluPickMatrix(square.x, square.y, square.side, square.side, viewport.data());
-    multiplyProjection(volume);
-    const ScopedMatrix modelView(GL_MODELVIEW);
-    glLoadMatrixf(model.transform->M.data());
-
-    const NearbyFilter filter(*model.transform, volume, square);
-    return nearestHit(model, findCandidates(model, request.type, filter));
+    const PickBox box(*model.transform, volume, square);
+    NearestHit nearest;
+    for (int position = 0; position < countOf(model.meshes); ++position)
+        offerElements(nearest, model, {PickKind::Mesh, position, -1, request.type}, box);
+    for (int position = 0; position < countOf(model.grids); ++position)
+        if (model.isInSlice(position))
+            offerElements(nearest, model, {PickKind::Grid, position, -1, request.type}, box);
+    return nearest.hit;
 }
 
 void selectByClick(ModelClass& model, const Pick& hit, bool selected)

@@ -14,13 +14,13 @@ struct PickRequest {
     double pixelRatio = 1;     ///< Widens the reach of a point pick on a scaled screen.
 };
 
-/// Picks the nearest shown point or cell under the position, or nothing. In select-by-click mode a
-/// mesh cell is selected or deselected instead of picked, with its overlay rebuilt, and the result
-/// is true. Needs the OpenGL context, whose state it leaves as it was.
+/// Picks the nearest shown point or cell under the position, or nothing; a hidden model has none.
+/// In select-by-click mode a mesh cell is selected or deselected instead of picked, with its
+/// overlay rebuilt, and the result is true.
 bool pick(ModelClass& model, const ViewVolume& volume, const PickRequest& request);
 
 /// Selects or deselects the cells of the meshes under a rubber band between two corners and
 /// rebuilds the overlays. Returns the number of points under it; with none, nothing changes.
-/// With `rule.visibleOnly`, zones that are not shown take no part.
+/// With `rule.visibleOnly`, zones that are not shown take no part; a hidden model takes none.
 int selectInBand(ModelClass& model, const ViewVolume& volume, const QPoint& from, const QPoint& to,
                  const PointSelectionRule& rule);

@@ -106,7 +106,6 @@ void GLWidget::pickAt(const QPoint& position, Qt::KeyboardModifiers modifiers)
     const bool forPoint = modifiers == Qt::ShiftModifier;
     if (!(forCell || forPoint) || !hasActiveModel() || activeModel().viewFlags.showIn3D)
         return;
-    makeCurrent();
     pick(activeModel(), viewVolume(modelList, pixelSize()),
          {.position = toPixels(position),
           .type = forCell ? PickType::Cell : PickType::Point,

@@ -83,3 +83,29 @@ TEST_F(PointerTest, SelectsByBandAndByClick)
     EXPECT_EQ(countDifferences(frame(), plain), 0);
     EXPECT_FALSE(action("actionEditSelectMaterial").isEnabled());
 }
+
+TEST_F(PointerTest, AHiddenModelIsNeitherPickedNorSelected)
+{
+    addSlab();
+    runObjectsCommand("Show/Hide");
+    ASSERT_FALSE(model().isVisible());
+    pickCell(faceOf(1, 1));
+    EXPECT_EQ(model().currentPick(), Pick{});
+    pickPoint({1, 1, 1});
+    EXPECT_EQ(model().currentPick(), Pick{});
+    trigger("actionMassSelect");
+    drag(view(), positionOf({0.8, 3.2, 1}), positionOf({3.2, 1.8, 1}));
+    EXPECT_THAT(selectedCells(), IsEmpty());
+    EXPECT_FALSE(action("actionMassSelect").isChecked()) << "the band caught nothing";
+}
+
+TEST_F(PointerTest, APointCloudIsPickedByItsPoints)
+{
+    open("cloud.obj", "v 0 0 0\nv 2 0 0\nv 2 2 0\nv 0 2 0\nv 1 1 0\n");
+    pickPoint({2, 2, 0});
+    EXPECT_EQ(model().pointOf(model().currentPick()), (_DREAL3{2, 2, 0}));
+    pickPoint({1, 1, 0});
+    EXPECT_EQ(model().pointOf(model().currentPick()), (_DREAL3{1, 1, 0}));
+    pickCell({1.5, 1.5, 0});
+    EXPECT_EQ(model().currentPick(), Pick{});
+}

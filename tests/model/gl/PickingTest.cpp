@@ -63,6 +63,19 @@ TEST_F(Picking, FollowsTheTransformAndTheSlice)
     EXPECT_EQ(model->pointOf(pickPoint(-2, 3)), (_DREAL3{1, 3, 2}));
 }
 
+TEST_F(Picking, ACellIsAsNearAsItsPartUnderTheCursor)
+{
+    // The slanted triangle rises far in front of the square, but passes behind it at (1, 1).
+    show(makeMesh({{0.9, 0.9, -0.5}, {1.3, 0.9, -0.5}, {1.1, 3, 5}}, {{cellTriangle, {0, 1, 2}}}),
+         makeTriangles(4, 4));
+    const auto pickedMesh = [&](double x, double y) {
+        return click(x, y, {.position = {}, .type = PickType::Cell}).pickBlock;
+    };
+    EXPECT_EQ(pickedMesh(1, 1), 1);
+    EXPECT_EQ(pickedMesh(1.1, 2.8), 0);
+    EXPECT_EQ(pickedMesh(2, 2), 1);
+}
+
 TEST_F(Picking, APointIsFoundWithinItsReach)
 {
     show(makeTriangles(1, 1));
