@@ -13,18 +13,13 @@ struct Element {
     std::vector<std::string> properties;
 };
 
-struct Counts {
-    int vertices = 0;
-    int faces = 0;
-};
-
 void checkSignature(Scanner& in)
 {
     in.readNextLine();
     if (in.line() != "ply")
         throw errFileType;
     in.readNextLine();
-    if (!contains(in.line(), "format ascii"))
+    if (in.nextToken() != "format" || in.nextToken() != "ascii")
         throw errFileType;
 }
 
@@ -61,29 +56,38 @@ void checkPosition(const Element& element, std::string_view property, std::ptrdi
         throw errFileType;
 }
 
-/// Refuses a layout other than "x y z ..." lines followed by "count indices ..." lines.
-Counts checkLayout(const std::vector<Element>& elements)
+bool isRead(const Element& element)
 {
-    Counts counts;
+    return element.name == "vertex" || element.name == "face";
+}
+
+/// Refuses a layout other than "x y z ..." lines and "count indices ..." lines, in either order.
+/// Gives the elements to read, in the order of their lines.
+std::vector<Element> checkLayout(const std::vector<Element>& elements)
+{
+    std::vector<Element> read;
+    bool hasVertices = false;
     bool afterOtherData = false;
     for (const Element& element : elements) {
-        const bool isRead = element.name == "vertex" || element.name == "face";
-        if (isRead && element.count > 0 && afterOtherData)
+        if (isRead(element) && element.count > 0 && afterOtherData)
             throw errFileType;
-        afterOtherData |= !isRead && element.count > 0;
+        afterOtherData |= !isRead(element) && element.count > 0;
 
         if (element.name == "vertex") {
             checkPosition(element, "x", 0);
             checkPosition(element, "y", 1);
             checkPosition(element, "z", 2);
-            counts.vertices = element.count;
+            hasVertices = true;
         } else if (element.name == "face") {
             checkPosition(element, "vertex_indices", 0);
             checkPosition(element, "vertex_index", 0);
-            counts.faces = element.count;
         }
+        if (isRead(element))
+            read.push_back(element);
     }
-    return counts;
+    if (!hasVertices)
+        throw errNoPoints;
+    return read;
 }
 
 void readFace(Scanner& in, MeshClass& mesh)
@@ -99,21 +103,31 @@ void readFace(Scanner& in, MeshClass& mesh)
         corners.push_back(in.nextInt());
 }
 
+void readVertices(Scanner& in, int count, MeshClass& mesh)
+{
+    mesh.points.reserve(in.plausibleCount(count, 3));
+    for (int vertex = 0; vertex < count; ++vertex) {
+        in.readNextLine();
+        mesh.points.push_back(in.nextPoint());
+    }
+}
+
+void readFaces(Scanner& in, int count, MeshClass& mesh)
+{
+    for (int face = 0; face < count; ++face)
+        readFace(in, mesh);
+}
+
 void readPly(Scanner& in, ModelClass& model)
 {
     checkSignature(in);
-    const Counts counts = checkLayout(readElements(in));
-    if (counts.vertices == 0)
-        throw errNoPoints;
-
     auto mesh = std::make_unique<MeshClass>();
-    mesh->points.reserve(in.plausibleCount(counts.vertices, 3));
-    for (int vertex = 0; vertex < counts.vertices; ++vertex) {
-        in.readNextLine();
-        mesh->points.push_back(in.nextPoint());
+    for (const Element& element : checkLayout(readElements(in))) {
+        if (element.name == "vertex")
+            readVertices(in, element.count, *mesh);
+        else
+            readFaces(in, element.count, *mesh);
     }
-    for (int face = 0; face < counts.faces; ++face)
-        readFace(in, *mesh);
     appendMesh(model, std::move(mesh));
 }
 
