@@ -26,7 +26,7 @@ bool isText(const QByteArray& header, std::int64_t fileSize)
 {
     const bool looksBinary = fileSize == kHeaderSize + kFacetSize * facetCount(header) ||
                              (header.size() == kHeaderSize && header.endsWith('\0'));
-    return header.left(9).contains("solid") && !looksBinary;
+    return header.left(9).toLower().contains("solid") && !looksBinary;
 }
 
 /// Every three points of the mesh make a triangle.
@@ -40,6 +40,14 @@ void appendFacets(ModelClass& model, std::unique_ptr<MeshClass> mesh)
     std::iota(corners.begin(), corners.end(), 0);
     qCDebug(progressLog) << "load: Mesh_one->CountOfVertices =" << mesh->CountOfVertices();
     model.meshes.push_back(std::move(mesh));
+}
+
+/// What follows the keyword of a "solid" line.
+QString solidName(std::string_view line)
+{
+    constexpr std::string_view kKeyword = "solid";
+    const std::size_t found = findNoCase(line, kKeyword);
+    return toText(trimmed(line.substr(found == kNowhere ? 0 : found + kKeyword.size())));
 }
 
 bool endsSolid(const Scanner& in)
@@ -71,7 +79,7 @@ void loadTextSTL(Scanner& in, ModelClass& model)
     auto mesh = std::make_unique<MeshClass>();
     mesh->points.reserve(in.bytesLeft() / kShortestTextFacet * 3);
     in.readDataLine();
-    mesh->name = toText(in.line()).split("solid", Qt::SkipEmptyParts).value(0);
+    mesh->name = solidName(in.line());
     do {
         readSolid(in, *mesh);
     } while (in.readDataLine() && equalsNoCase(in.line().substr(0, 5), "solid"));

@@ -29,6 +29,11 @@ const std::string kTriangle = kPoints + " | 3: 0 1 2";
 const std::string kTextFacet = "facet normal 0 0 1\n outer loop\n  vertex 0 0 0\n"
                                "  vertex\t1.5\t0\t0\n  vertex 0 -2 3\n endloop\nendfacet\n";
 
+const std::string kCapitalFacets =
+    "SOLID PART\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\nVERTEX 1.5 0 0\nVERTEX 0 -2 3\n"
+    "ENDLOOP\nENDFACET\n" +
+    kTextFacet + "ENDSOLID PART\n";
+
 std::vector<FileContent> stl(const std::string& bytes)
 {
     return {{"a.stl", bytes}};
@@ -71,11 +76,13 @@ TEST(StlReader, ReadsTextFiles)
          stl("solid a\n" + kTextFacet + "endsolid a\nsolid\nendsolid\nsolid b\n" + kTextFacet +
              "endsolid b\n"),
          twoFacets},
+        {"keywords in capitals", stl(kCapitalFacets), twoFacets},
         {"no facets", stl("solid a\nendsolid a\n"), errNoPoints},
         {"ends inside a facet", stl("solid\n" + kTextFacet.substr(0, 50)), errUnexpectedEnd},
     });
-    EXPECT_EQ(loadFiles(stl("solid left valve\n" + kTextFacet)).model->meshes.at(0)->name,
-              " left valve");
+    for (const char* first : {"solid left valve\n", "SOLID\tleft valve \r\n"})
+        EXPECT_EQ(loadFiles(stl(first + kTextFacet)).model->meshes.at(0)->name.toStdString(),
+                  "left valve");
 }
 
 TEST(StlReader, ReadsBinaryFiles)
