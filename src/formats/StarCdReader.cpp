@@ -39,6 +39,7 @@ _DREAL3 toVertex(std::span<const std::string_view> fields)
 
 void readVertices(Scanner& in, MeshClass& mesh)
 {
+    reserveForRest(mesh.points, in.maxTokensLeft() / kVertexFields);
     std::vector<std::string_view> repaired;
     while (in.readNextLine()) {
         std::span<const std::string_view> fields = in.tokens();
@@ -63,6 +64,7 @@ void requireTokens(Scanner& in, int count)
 
 void readCells(Scanner& in, MeshClass& mesh)
 {
+    reserveForRest(mesh.cells[cellHexahedron], in.maxTokensLeft() / (1 + kCorners) * kCorners);
     while (in.readNextLine()) {
         in.nextToken();
         for (int corner = 0; corner < kCorners; ++corner)
