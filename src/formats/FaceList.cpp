@@ -37,7 +37,8 @@ struct Face {
 void writeFace(OutputBuffer& out, const Face& face, FaceStyle style)
 {
     if (style == FaceStyle::Obj)
-        out << "f " << PointNumbers{face.corners, face.offset + 1};
+        out << (face.corners.size() == 2 ? "l " : "f ")
+            << PointNumbers{face.corners, face.offset + 1};
     else
         out << face.corners.size() << ' ' << PointNumbers{face.corners, face.offset};
 

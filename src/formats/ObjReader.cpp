@@ -14,6 +14,15 @@ void readCorners(Scanner& in, std::vector<int>& corners)
     }
 }
 
+/// One segment for each pair of consecutive points.
+void appendPolyline(const std::vector<int>& points, std::vector<int>& segments)
+{
+    if (points.size() < 2)
+        throw errFacePoints;
+    for (std::size_t point = 1; point < points.size(); ++point)
+        segments.insert(segments.end(), {points[point - 1], points[point]});
+}
+
 void readObj(Scanner& in, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
@@ -27,6 +36,9 @@ void readObj(Scanner& in, ModelClass& model)
             readCorners(in, corners);
             std::vector<int>& all = cornersOf(*mesh, checkedFaceKind(countOf(corners)), in);
             all.insert(all.end(), corners.begin(), corners.end());
+        } else if (keyword == "l") {
+            readCorners(in, corners);
+            appendPolyline(corners, cornersOf(*mesh, cellSegment, in));
         }
     }
     if (mesh->points.empty())

@@ -50,7 +50,10 @@ TEST(OtherReaders, Mesh)
 TEST(OtherReaders, ObjAndPly)
 {
     const std::string faces = kPointsLine + "cells: 1x2 11x3 17x4 1x5\n";
-    EXPECT_EQ(description(SaveFormat::OBJ, ".obj"), faces);
+    std::string groups = "GroupIds:"; // Which that reader gives every polygon, and no segment.
+    for (int polygon = 0; polygon < 29; ++polygon)
+        groups += " 0";
+    EXPECT_EQ(description(SaveFormat::OBJ, ".obj"), faces + groups + "\n");
     EXPECT_EQ(description(SaveFormat::PLY, ".ply"), faces);
 }
 

@@ -97,8 +97,10 @@ TEST(ObjReader, ReadsGoodFilesAndRefusesBrokenOnes)
 {
     expectRows({
         {"all forms of a corner", objFaces("f 1/3/2 2//2 3"), kTriangle},
-        {"other lines", objFaces("# f 9\nvn 0 0 1\nvt 0 0\nV 1 1 1\nF 1 2 3\nl 1 2"), kPoints},
+        {"other lines", objFaces("# f 9\nvn 0 0 1\nvt 0 0\nV 1 1 1\nF 1 2 3\nL 1 2"), kPoints},
         {"segment", objFaces("f 1 3"), kPoints + " | 2: 0 2"},
+        {"polylines", objFaces("l 1 3\nl 1/1 2/2 3/3"), kPoints + " | 2: 0 2 0 1 1 2"},
+        {"polyline of one point", objFaces("l 2"), errFacePoints},
         {"101 corners", objFaces("f" + ones(101)), errPrimitiveType},
         {"one corner", objFaces("f 1"), errFacePoints},
         {"relative indices", objFaces("f -1 -2 -3"), errUnknown},

@@ -127,7 +127,7 @@ TEST(WrittenBytes, Obj)
 {
     EXPECT_EQ(savedBytes(*everyKindModel(), SaveFormat::OBJ, ".obj"),
               replaced(kPoints, "(.+)", "v \\1") +
-                  "f 1 7 \nf 1 2 3 \nf 5 6 7 8 \nf 1 2 3 7 5 \n"
+                  "l 1 7 \nf 1 2 3 \nf 5 6 7 8 \nf 1 2 3 7 5 \n"
                   "f 1 2 4 \nf 2 4 5 \nf 4 5 1 \nf 5 1 2 \n"
                   "f 1 2 7\nf 2 3 7\nf 3 4 7\nf 4 1 7\nf 1 2 3 4\n"
                   "f 1 2 4 \nf 5 6 8 \nf 1 4 8 5\nf 4 2 6 8\nf 2 1 5 6\n"

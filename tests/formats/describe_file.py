@@ -34,10 +34,11 @@ def describe_with_meshio(path):
 def describe_vtk_block(block):
     from vtkmodules.util.numpy_support import vtk_to_numpy
 
-    cells = range(block.GetNumberOfCells())
     if block.IsA("vtkPolyData"):  # Its GetCell refuses a face of two points.
-        sizes = map(block.GetPolys().GetCellSize, cells)
+        lists = block.GetLines(), block.GetPolys()
+        sizes = (cells.GetCellSize(i) for cells in lists for i in range(cells.GetNumberOfCells()))
     else:
+        cells = range(block.GetNumberOfCells())
         sizes = (block.GetCell(cell).GetNumberOfPoints() for cell in cells)
     show_geometry(vtk_to_numpy(block.GetPoints().GetData()), sizes)
     for data in block.GetPointData(), block.GetCellData():
@@ -46,11 +47,16 @@ def describe_vtk_block(block):
 
 
 def describe_with_vtk(path):
-    from vtkmodules.vtkIOGeometry import vtkTecplotReader
+    from vtkmodules.vtkIOGeometry import vtkOBJReader, vtkTecplotReader
     from vtkmodules.vtkIOLegacy import vtkUnstructuredGridReader
     from vtkmodules.vtkIOPLY import vtkPLYReader
 
-    readers = {".dat": vtkTecplotReader, ".ply": vtkPLYReader, ".vtk": vtkUnstructuredGridReader}
+    readers = {
+        ".dat": vtkTecplotReader,
+        ".obj": vtkOBJReader,
+        ".ply": vtkPLYReader,
+        ".vtk": vtkUnstructuredGridReader,
+    }
     reader = readers[path.suffix]()
     reader.SetFileName(str(path))
     reader.Update()
@@ -64,4 +70,4 @@ def describe_with_vtk(path):
 
 if __name__ == "__main__":
     file = pathlib.Path(sys.argv[1])
-    (describe_with_meshio if file.suffix in (".mesh", ".obj", ".stl") else describe_with_vtk)(file)
+    (describe_with_meshio if file.suffix in (".mesh", ".stl") else describe_with_vtk)(file)
