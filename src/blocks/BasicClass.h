@@ -114,7 +114,7 @@ public:
 
     /// Isolines over `triangles`. A block without `funcCoords` gets none.
     void generateLines(const IsolineLevels& levels);
-    /// The one isoline at a value from 0 to 1. Also writes it to "iso.off" in the working folder.
+    /// The one isoline at a value from 0 to 1.
     void generateLines(double value);
     void clearIsolines();
     /// True from `generateLines` until the isolines are cleared, even when it found none.
@@ -195,3 +195,7 @@ private:
     bool m_normalsPerPoint = false;
     bool m_hasIsolines = false;
 };
+
+/// Writes isoline segments to "iso.off" in the working folder, each as a triangle with the first
+/// vertex. The file is a by-product, so a folder that cannot be written to is no failure.
+void writeIsolineFile(std::span<const Float3> vertices);

@@ -165,23 +165,6 @@ void addLineAt(BasicClass& block, double value)
     });
 }
 
-/// Each segment becomes a triangle with the first vertex. The file is a by-product, so a folder
-/// that cannot be written to is no failure.
-void writeIsolineFile(std::span<const Float3> vertices)
-{
-    QSaveFile file(QStringLiteral("iso.off"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    out << "OFF\n" << vertices.size() << ' ' << vertices.size() / 2 << " 0\n";
-    for (const Float3& vertex : vertices)
-        out << vertex.x << ' ' << vertex.y << ' ' << vertex.z << '\n';
-    for (std::size_t first = 0; first < vertices.size(); first += 2)
-        out << "3 0 " << first << ' ' << first + 1 << '\n';
-    out.flush();
-    file.commit();
-}
-
 } // namespace
 
 void BasicClass::generateLines(const IsolineLevels& levels)
@@ -198,10 +181,22 @@ void BasicClass::generateLines(double value)
     m_hasIsolines = true;
     if (funcCoords.empty())
         return;
-    guarded("generateLines", [&] {
-        addLineAt(*this, value);
-        writeIsolineFile(isolineVertices);
-    });
+    guarded("generateLines", [&] { addLineAt(*this, value); });
     qCDebug(progressLog) << "generateLines, func =" << value
                          << ", count =" << isolineVertices.size() / 2;
+}
+
+void writeIsolineFile(std::span<const Float3> vertices)
+{
+    QSaveFile file(QStringLiteral("iso.off"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out << "OFF\n" << vertices.size() << ' ' << vertices.size() / 2 << " 0\n";
+    for (const Float3& vertex : vertices)
+        out << vertex.x << ' ' << vertex.y << ' ' << vertex.z << '\n';
+    for (std::size_t first = 0; first < vertices.size(); first += 2)
+        out << "3 0 " << first << ' ' << first + 1 << '\n';
+    out.flush();
+    file.commit();
 }

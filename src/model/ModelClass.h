@@ -129,7 +129,8 @@ public:
     // The model keeps the last request: `updateView` builds the isolines, and again whenever the
     // faces or the function change.
     void generateColorLines(const ColorScaleTexture& colorScale);
-    /// The value is from 0 to 1 over the range of the current function.
+    /// The value is from 0 to 1 over the range of the current function. The next `updateView`
+    /// also writes these lines to a file, and only that one.
     void generateLinesAtValue(double value);
     void clearIsolines();
 
@@ -247,6 +248,7 @@ private:
     void updateGridLines();
     void requestIsolines(const IsolineRequest& request);
     void buildIsolines(BasicClass& block) const;
+    void writeRequestedIsolineFile();
 
     /// `applies(mesh, kind, index)` says which cells get the material.
     template <typename Predicate>
@@ -267,6 +269,7 @@ private:
     GridLines m_gridLines;
     std::optional<QColor> m_color;
     IsolineRequest m_isolineRequest;
+    bool m_writesIsolineFile = false;
     KeptPick m_current;
     KeptPick m_previous;
     ModelClass* m_parentModel = nullptr;

@@ -17,6 +17,7 @@ void ModelClass::updateView()
         if (showIsolines() && !block->hasIsolines())
             buildIsolines(*block);
     }
+    writeRequestedIsolineFile();
     dropStalePicks();
 }
 
@@ -157,6 +158,7 @@ void ModelClass::generateColorLines(const ColorScaleTexture& colorScale)
 void ModelClass::generateLinesAtValue(double value)
 {
     requestIsolines(value);
+    m_writesIsolineFile = true;
 }
 
 void ModelClass::clearIsolines()
@@ -167,6 +169,7 @@ void ModelClass::clearIsolines()
 void ModelClass::requestIsolines(const IsolineRequest& request)
 {
     m_isolineRequest = request;
+    m_writesIsolineFile = false;
     for (BasicClass* block : blocks())
         block->clearIsolines();
 }
@@ -177,4 +180,17 @@ void ModelClass::buildIsolines(BasicClass& block) const
         block.generateLines(*levels);
     else if (const auto* value = std::get_if<double>(&m_isolineRequest))
         block.generateLines(*value);
+}
+
+void ModelClass::writeRequestedIsolineFile()
+{
+    if (!m_writesIsolineFile || !showIsolines())
+        return;
+    m_writesIsolineFile = false;
+    std::vector<Float3> vertices;
+    for (const BasicClass* block : blocks())
+        if (isShown(*block))
+            vertices.insert(vertices.end(), block->isolineVertices.begin(),
+                            block->isolineVertices.end());
+    writeIsolineFile(vertices);
 }

@@ -83,11 +83,8 @@ TEST_F(Isolines, OneValueGivesOneSegmentATriangle)
     EXPECT_THAT(lines({0.5F, 0.5F, 0.5F}, 0.5), ElementsAre(At(0, 0), At(0, 6)));
 }
 
-TEST_F(Isolines, OneValueIsAlsoWrittenToAFile)
+TEST_F(Isolines, RebuildingTheLineAtAValueWritesNoFile)
 {
-    block.points[1].x = 1e7;
-    lines({0, 1, 1}, 1 / 7.0);
-    EXPECT_EQ(files.read("iso.off"), "OFF\n2 1 0\n1.42857e+06 0 0\n0 0.857143 0\n3 0 0 1\n");
-    lines({0, 1, 1}, 2.0);
-    EXPECT_EQ(files.read("iso.off"), "OFF\n0 0 0\n");
+    lines({0, 1, 1}, 0.5);
+    EXPECT_EQ(files.read("iso.off"), "");
 }

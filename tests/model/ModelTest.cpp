@@ -1,5 +1,8 @@
 #include "base/ColorScaleTexture.h"
 #include "support/ShownModel.h"
+#include "support/TempFiles.h"
+
+#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -96,6 +99,31 @@ TEST(Model, FunctionColoursAndIsolinesFollowTheSlice)
     EXPECT_EQ(model->sliceIJK(), kNoPlanes);
     EXPECT_EQ(model->grids[0]->funcCoords.size(), 48 * 3);
     EXPECT_EQ(grid.isolineVertices.size(), outerIsolines);
+}
+
+TEST(Model, OnlyTheCommandForOneValueWritesTheIsolineFile)
+{
+    const TempFiles files;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(files.path("."));
+    const auto model = makeShownModel(
+        withField(makeMesh({{0, 0, 0}, {1e7, 0, 0}, {0, 6, 0}}, {{cellTriangle, {0, 1, 2}}}),
+                  [](const _DREAL3& p) { return p == _DREAL3{} ? 0 : 1; }));
+    model->setFaceMode(FaceMode::Function);
+    model->setShowIsolines(true);
+    model->generateLinesAtValue(1 / 7.0);
+    model->updateView();
+    EXPECT_EQ(files.read("iso.off"), "OFF\n2 1 0\n1.42857e+06 0 0\n0 0.857143 0\n3 0 0 1\n");
+
+    files.write("iso.off", "mine");
+    model->rebuildFaces();
+    model->prepareData();
+    model->updateView();
+    EXPECT_FALSE(model->meshes[0]->isolineVertices.empty());
+    model->generateColorLines(ColorScaleTexture());
+    model->updateView();
+    EXPECT_EQ(files.read("iso.off"), "mine");
+    QDir::setCurrent(previousFolder);
 }
 
 TEST(Model, PlaneEdgesComeOnTopOfTheEdgeMode)
