@@ -75,7 +75,7 @@
         <translation>Внимание</translation>
     </message>
     <message>
-        <source>To change language you must restart the program.</source>
+        <source>The language changes when the program restarts. Close the program now?</source>
         <translation>Язык сменится после перезапуска. Закрыть программу сейчас?</translation>
     </message>
 </context>

@@ -100,7 +100,7 @@ void ConfigDialog::showSettings()
 bool ConfigDialog::confirmClosingForLanguage()
 {
     return QMessageBox::information(
-               this, tr("Attention"), tr("To change language you must restart the program."),
+               this, tr("Attention"), tr("The language changes when the program restarts. Close the program now?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
@@ -118,8 +118,11 @@ void ConfigDialog::apply_config()
         page->storeSettings(view.drawSettings);
     view.applySettings();
     m_window.saveSettings();
-    if (isRussian(view.drawSettings) != wasRussian && confirmClosingForLanguage())
+    if (isRussian(view.drawSettings) != wasRussian && confirmClosingForLanguage()) {
+        // The dialog goes first: the program ends when the last window is closed.
+        close();
         m_window.close();
+    }
 }
 
 void ConfigDialog::reload_config()

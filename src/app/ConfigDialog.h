@@ -10,8 +10,6 @@ class QListWidget;
 class QStackedWidget;
 
 /// The preferences dialog. Edits stay in its pages until they are applied.
-///
-/// It has no parent, so it stays open when a change of language closes the window.
 class ConfigDialog final : public QDialog {
     Q_OBJECT
 

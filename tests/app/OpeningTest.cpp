@@ -92,6 +92,7 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
         dialogs.answerMessage();
         open(name);
         EXPECT_EQ(dialogs.lastMessage().text, name + ": " + message);
+        EXPECT_EQ(statusText(), "X in [0;1]; Y in [0;1]; Z in [0;1]");
     }
     EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
     EXPECT_EQ(window().windowTitle(), "Norvexa v1.1.0 local");

@@ -292,27 +292,28 @@ TEST_F(Preferences, ANewLanguageIsSavedAndAskedAboutOnce)
         press("Apply");
         press("Ok");
     });
-    EXPECT_EQ(dialogs.lastMessage().text, "To change language you must restart the program.");
+    EXPECT_EQ(dialogs.lastMessage().title, "Attention");
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(storedSettings().language, languageEnglish);
 }
 
-TEST_F(Preferences, AgreeingToRestartEndsTheProgramWhenTheDialogCloses)
+TEST_F(Preferences, AgreeingToRestartEndsTheProgram)
 {
     open("cube.off", kCubeOff);
     QTimer::singleShot(0, &window(), [&] {
         inDialog([&] {
+            set("Edges thickness:", "5");
             chooseEnglish();
             dialogs.answerMessage(QMessageBox::Yes);
             press("Apply");
             EXPECT_FALSE(window().isVisible());
-            ASSERT_TRUE(isOpen());
-            set("Edges thickness:", "5");
-            press("Ok");
+            EXPECT_FALSE(isOpen());
         });
     });
     QTimer::singleShot(60'000, &window(), [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              "The language changes when the program restarts. Close the program now?");
     EXPECT_EQ(storedSettings(),
               (DrawSettings{.lineThickness = 5, .colors{}, .language = languageEnglish}));
 }
