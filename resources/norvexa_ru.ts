@@ -1140,6 +1140,10 @@ Do you want to continue?</source>
         <translation>Сохранение настроек</translation>
     </message>
     <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Не удаётся записать настройки в %1.</translation>
+    </message>
+    <message>
         <source>Do you want reopen last file?</source>
         <translation>Открыть последний файл?</translation>
     </message>

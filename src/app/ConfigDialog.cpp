@@ -100,7 +100,8 @@ void ConfigDialog::showSettings()
 bool ConfigDialog::confirmClosingForLanguage()
 {
     return QMessageBox::information(
-               this, tr("Attention"), tr("The language changes when the program restarts. Close the program now?"),
+               this, tr("Attention"),
+               tr("The language changes when the program restarts. Close the program now?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 

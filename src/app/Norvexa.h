@@ -31,6 +31,7 @@ public:
 
     /// A file that cannot be read changes nothing.
     void loadSettings();
+    /// Tells the user, once, when the file cannot be written.
     void saveSettings();
     void offerLastFile();
 
@@ -61,6 +62,7 @@ private:
 
     // NorvexaSettings.cpp
     void restoreWindow(const QSettings& file);
+    void writeSettings(QSettings& file) const;
 
     // Norvexa.cpp
     void closeFile();
@@ -93,4 +95,5 @@ private:
     QString m_lastFile;
     QString m_lastFolder;
     QStringList m_listsBeingLoaded;
+    bool m_toldSettingsUnwritable = false; ///< Once a run is enough.
 };

@@ -59,8 +59,22 @@ void Norvexa::saveSettings()
 {
     const ScopedStatus status(*statusBar(), tr("Saving settings"));
     QSettings file(settingsPath(), QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
-        return;
+    if (file.status() == QSettings::NoError) {
+        writeSettings(file);
+        file.sync();
+    }
+    if (file.status() == QSettings::AccessError && !m_toldSettingsUnwritable) {
+        m_toldSettingsUnwritable = true;
+        QMessageBox box(QMessageBox::Warning, tr("Saving settings"),
+                        tr("The settings cannot be written to %1.").arg(settingsPath()),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void Norvexa::writeSettings(QSettings& file) const
+{
     file.clear();
     file.setValue("Version/BuildNum", "0 local");
     // A window manager may call a full screen window maximised as well.

@@ -3,6 +3,7 @@
 #include "app/support/WindowTest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLayout>
 #include <QMenu>
 #include <QSettings>
@@ -316,6 +317,52 @@ TEST_F(Preferences, AgreeingToRestartEndsTheProgram)
               "The language changes when the program restarts. Close the program now?");
     EXPECT_EQ(storedSettings(),
               (DrawSettings{.lineThickness = 5, .colors{}, .language = languageEnglish}));
+}
+
+TEST_F(Preferences, SettingsThatCannotBeWrittenAreReportedOnceARun)
+{
+    const QString folder = QDir::homePath() + "/.Norvexa";
+    const std::pair<const char*, std::function<bool()>> blockers[] = {
+        {"folder is a file",
+         [&] {
+             return QDir(folder).removeRecursively() && QFile(folder).open(QIODevice::WriteOnly);
+         }},
+        {"file is a folder",
+         [&] { return QDir(folder).removeRecursively() && QDir().mkpath(settingsPath()); }},
+        {"home is read-only",
+         [&] {
+             QDir(folder).removeRecursively();
+             QFile(QDir::homePath()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+             // The superuser writes anyway.
+             return !QDir().mkpath(folder);
+         }},
+    };
+    const QString message = "The settings cannot be written to " + settingsPath() + ".";
+    int blocked = 0;
+    for (const auto& [name, block] : blockers) {
+        SCOPED_TRACE(name);
+        if (!block())
+            continue;
+        ++blocked;
+        const std::size_t told = dialogs.messages().size();
+        inDialog([&] {
+            dialogs.answerMessage();
+            press("Apply");
+            press("Ok");
+        });
+        EXPECT_EQ(dialogs.lastMessage().text, message);
+        restart(); // Told already, and nothing more to tell before the next close.
+        dialogs.answerMessage();
+        quit();
+        EXPECT_EQ(dialogs.lastMessage().text, message);
+        EXPECT_EQ(dialogs.messages().size(), told + 2);
+        QFile(QDir::homePath())
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        start();
+    }
+    EXPECT_GE(blocked, 2);
 }
 
 TEST(Translations, AreRussianForThatLanguageOnly)
