@@ -19,6 +19,7 @@
 #include "ui_MainWindow.h"
 #include "view/GLWidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -27,6 +28,8 @@
 Norvexa::Norvexa() : m_ui(std::make_unique<Ui::MainWindow>()), m_lastFolder(QDir::currentPath())
 {
     m_ui->setupUi(this);
+    // Every window of the program takes it, the dialogs without a parent too.
+    QApplication::setWindowIcon(QIcon(":/norvexa"));
     move(50, 50);
     m_view = new GLWidget(m_ui->viewwidget, *this);
     m_ui->viewLayout->addWidget(m_view);

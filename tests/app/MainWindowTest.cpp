@@ -1,9 +1,11 @@
 #include "app/support/WindowTest.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -101,6 +103,29 @@ TEST_F(MainWindow, CommandsAndPanelsFollowTheActiveModel)
     activateModel("Scene");
     EXPECT_EQ(enabled(), "Refresh");
     EXPECT_THAT(shownPanels(), ElementsAre("Objects"));
+}
+
+TEST_F(MainWindow, TheProgramIconMarksTheWindowAndItsBoxes)
+{
+    const QIcon icon(":/norvexa");
+    ASSERT_FALSE(icon.isNull());
+    const auto sameIcon = [&](const QIcon& shown) {
+        return shown.pixmap(64).toImage() == icon.pixmap(64).toImage();
+    };
+    EXPECT_TRUE(sameIcon(window().windowIcon()));
+    EXPECT_TRUE(sameIcon(window().windowHandle()->icon()));
+    open("cube.off", kCubeOff);
+    for (const char* command : {"actionAbout", "actionModelInfo", "actionPreferences"}) {
+        SCOPED_TRACE(command);
+        dialogs.answer([&](QDialog& dialog) {
+            EXPECT_TRUE(sameIcon(dialog.windowIcon()));
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                EXPECT_EQ(box->iconPixmap().toImage(), icon.pixmap(64).toImage());
+            }
+            dialog.accept();
+        });
+        trigger(command);
+    }
 }
 
 TEST_F(MainWindow, AboutNamesTheProgramAndExitClosesIt)
