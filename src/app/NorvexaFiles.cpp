@@ -2,6 +2,7 @@
 
 #include "app/RecentFiles.h"
 #include "formats/Load.h"
+#include "formats/OutputFiles.h"
 #include "view/Feedback.h"
 #include "view/GLWidget.h"
 #include "view/Navigation.h"
@@ -143,19 +144,19 @@ void Norvexa::alignToFirstModel()
 void Norvexa::saveAs(SaveFormat format, const QString& filter)
 {
     const ScopedStatus status(*statusBar(), tr("Saving file"));
+    // The files written may have other names than the one typed, so the question is ours.
     const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save file As..."), m_lastFolder, filter);
+        QFileDialog::getSaveFileName(this, tr("Save file As..."), m_lastFolder, filter, nullptr,
+                                     QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     const ModelClass& model = m_view->activeModel();
     const DrawSettings& settings = m_view->drawSettings;
-    // The dialog has asked about the name that was typed, and about no other.
-    QStringList unasked = filesAffectedBySave(model, format, path, settings);
-    unasked.removeAll(path);
-    if (!unasked.isEmpty() && !confirmReplacing(unasked))
+    const QStringList replaced = filesAffectedBySave(model, format, path, settings);
+    if (!replaced.isEmpty() && !confirmReplacing(replaced))
         return;
     if (withWaitCursor([&] { return saveFile(model, format, path, settings); }) != errNone)
-        reportFailedSave(path);
+        reportFailedSave(unwrittenFile().isEmpty() ? path : unwrittenFile());
 }
 
 void Norvexa::reportFailure(const QString& subject, errors status)

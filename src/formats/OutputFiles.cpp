@@ -45,15 +45,24 @@ void fill(QSaveFile& draft, const OutputFile& file)
     flush(draft);
 }
 
+thread_local QString t_unwrittenFile;
+
 void replaceTogether(const std::vector<OutputFile>& files)
 {
     std::deque<QSaveFile> drafts;
-    for (const OutputFile& file : files)
+    for (const OutputFile& file : files) {
+        t_unwrittenFile = file.path;
         open(drafts.emplace_back(file.path), file.binary);
-    for (std::size_t index = 0; index < files.size(); ++index)
+    }
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        t_unwrittenFile = files[index].path;
         fill(drafts[index], files[index]);
-    for (QSaveFile& draft : drafts)
-        commit(draft);
+    }
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        t_unwrittenFile = files[index].path;
+        commit(drafts[index]);
+    }
+    forgetUnwrittenFile();
 }
 
 } // namespace
@@ -63,6 +72,16 @@ QString outputName(const QString& chosenName, const char* suffix)
     if (isSupportedFile(chosenName))
         return chosenName.left(chosenName.lastIndexOf('.')) + suffix;
     return chosenName + suffix;
+}
+
+QString unwrittenFile()
+{
+    return t_unwrittenFile;
+}
+
+void forgetUnwrittenFile()
+{
+    t_unwrittenFile.clear();
 }
 
 errors writeFiles(const std::vector<OutputFile>& files)

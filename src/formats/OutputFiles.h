@@ -21,3 +21,8 @@ struct OutputFile {
 /// Replaces none of the files until all are completely written. errOpenFile when one cannot be
 /// opened, errUnknown when writing fails.
 errors writeFiles(const std::vector<OutputFile>& files);
+
+/// The file that the last failed `writeFiles` of this thread could not write, so that the user
+/// learns which one of several it was. `forgetUnwrittenFile` empties it.
+QString unwrittenFile();
+void forgetUnwrittenFile();

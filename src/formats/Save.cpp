@@ -40,6 +40,7 @@ QStringList filesOfSave(const ModelClass& model, SaveFormat format, const QStrin
 errors saveFile(const ModelClass& model, SaveFormat format, const QString& fileName,
                 const DrawSettings& settings)
 {
+    forgetUnwrittenFile();
     switch (format) {
     case SaveFormat::OFF:
         return saveOFF(model, fileName, settings.saveMatInOFF);

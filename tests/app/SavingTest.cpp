@@ -49,11 +49,18 @@ TEST_F(Saving, AFailureIsReportedAndACancelledDialogWritesNothing)
     trigger("actionSaveAsOFF");
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList("cube.off"));
 
-    const QString path = files.path("no folder/copy.off");
-    dialogs.chooseFile(path);
-    dialogs.answerMessage();
-    trigger("actionSaveAsOFF");
-    EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: saving the file failed.");
+    QDir().mkpath("pair.cel");
+    for (const auto& [command, typed, failed] :
+         {std::tuple{"actionSaveAsTextSTL", "no folder/run", "no folder/run.stl"},
+          {"actionSaveAsOFF", "no folder/copy.off", "no folder/copy.off"},
+          {"actionSaveAsStarCD", "pair", "pair.cel"}}) {
+        dialogs.chooseFile(files.path(typed));
+        dialogs.answerMessage();
+        trigger(command);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  files.path(failed) + ": Error: saving the file failed.");
+    }
+    EXPECT_FALSE(QFile::exists("pair.vrt"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -72,8 +79,14 @@ TEST_F(Saving, AsksOnceAboutEveryFileThatWouldBeLost)
     EXPECT_THAT(dialogs.lastMessage().text.toStdString(), HasSubstr(withSuffix.toStdString()));
     EXPECT_EQ(files.read("old.off"), "old");
 
-    save("actionSaveAsOFF", "old.off", {QMessageBox::Yes}); // The dialog's own question.
+    save("actionSaveAsOFF", "old.off", {QMessageBox::Yes});
     EXPECT_THAT(files.read("old.off"), StartsWith("OFF"));
+
+    // The name that was typed is not the one written.
+    files.write("model.vtk", "kept");
+    save("actionSaveAsOFF", "model.vtk", {});
+    EXPECT_EQ(files.read("model.vtk"), "kept");
+    EXPECT_THAT(files.read("model.off"), StartsWith("OFF"));
 
     const QString companion = files.write("new.bb", "functions of another model");
     save("actionSaveAsMESH", "new.mesh", {QMessageBox::Yes});
