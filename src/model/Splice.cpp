@@ -1,99 +1,141 @@
 #include "model/Splice.h"
 
 #include "base/Log.h"
-#include "model/DecimalRounding.h"
 #include "model/DerivedModel.h"
 #include "model/PointRenumbering.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
 
-/// More than any double has, so that rounding changes nothing.
-constexpr int kAllDecimals = 1000;
-
-int decimalsOf(double epsilon)
-{
-    if (!(epsilon > 0))
-        return kAllDecimals;
-    int decimals = 0;
-    for (; epsilon < 1; epsilon *= 10)
-        ++decimals;
-    return decimals;
-}
-
-/// Points merge when their keys are equal. Significant digits alone would collapse a mesh far from
-/// the origin, and decimals alone a very small one.
-using PointKey = std::array<double, 6>;
-
-PointKey keyOf(const _DREAL3& point, int decimals)
-{
-    PointKey key;
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        key[2 * axis] = roundFixed(point[axis], decimals);
-        key[2 * axis + 1] = roundScientific(point[axis], decimals);
-    }
-    return key;
-}
-
-std::uint32_t hashOf(const PointKey& key)
-{
-    constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-    std::uint64_t hash = 0;
-    for (const double value : key) {
-        hash ^= std::bit_cast<std::uint64_t>(value);
-        hash = (hash ^ (hash >> 32)) * kGoldenRatio;
-    }
-    return static_cast<std::uint32_t>(hash >> 32);
-}
-
-/// The first point of every key, in a hash table with open addressing.
-class FirstPoints {
+/// A grid of cells a little more than twice epsilon wide: the points within epsilon of a point
+/// then lie in the two cells along each axis that surround it, even where the division rounds.
+class PointCells {
 public:
-    FirstPoints(std::span<const _DREAL3> points, int decimals)
-        : m_points(points), m_decimals(decimals), m_hashes(points.size()),
-          m_slots(std::bit_ceil(points.size() + points.size() / 3 + 1), kEmpty)
+    PointCells(std::span<const _DREAL3> points, double epsilon)
+        : m_points(points), m_epsilon(epsilon > 0 ? epsilon : 0),
+          m_width(2 * m_epsilon * (1 + 1.0 / 1024)), m_next(points.size(), kNone),
+          m_slots(std::bit_ceil(points.size() + points.size() / 3 + 1))
     {
-        std::ranges::transform(points, m_hashes.begin(), [&](const _DREAL3& point) {
-            return hashOf(keyOf(point, decimals));
-        });
     }
 
-    /// The first point that was asked for with the same key. One that is not finite stays alone.
+    /// The first kept point whose coordinates each differ from those of `point` by at most
+    /// epsilon; if there is none, `point` is kept. One that is not finite stays alone.
     int firstLike(int point)
     {
-        if (!isFinite(m_points[point]))
+        const _DREAL3& at = m_points[point];
+        if (!isFinite(at))
             return point;
-        for (std::size_t probe = m_hashes[point];; ++probe) {
-            int& slot = m_slots[probe & (m_slots.size() - 1)];
-            if (slot == kEmpty)
-                slot = point;
-            if (haveSameKey(slot, point))
+        int first = kNone;
+        forEachNearCell(at, [&](const Cell& cell) {
+            for (int kept = headOf(cell); kept != kNone; kept = m_next[kept])
+                if ((first == kNone || kept < first) && isNear(m_points[kept], at))
+                    first = kept;
+        });
+        if (first != kNone)
+            return first;
+        keep(point);
+        return point;
+    }
+
+private:
+    using Cell = std::array<double, 3>;
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        int head = kNone;
+    };
+
+    static constexpr int kNone = -1;
+
+    /// Where a point has more cells along an axis than doubles can count, or with epsilon 0, two
+    /// points within epsilon have the same coordinate, and the coordinate is the cell. Adding 0
+    /// turns minus zero into zero.
+    static constexpr double kCountableCells = 0x1p53;
+
+    double cellAlong(double coordinate) const
+    {
+        const double cells = coordinate / m_width;
+        return std::abs(cells) < kCountableCells ? std::floor(cells) + 0 : coordinate + 0;
+    }
+
+    Cell cellOf(const _DREAL3& point) const
+    {
+        return {cellAlong(point.x), cellAlong(point.y), cellAlong(point.z)};
+    }
+
+    template <typename Visit>
+    void forEachNearCell(const _DREAL3& point, Visit visit) const
+    {
+        std::array<std::array<double, 2>, 3> near;
+        std::array<int, 3> counts{};
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const double cells = point[axis] / m_width;
+            if (std::abs(cells) < kCountableCells) {
+                near[axis] = {std::floor(cells - 0.5) + 0, std::floor(cells - 0.5) + 1};
+                counts[axis] = 2;
+            } else {
+                near[axis] = {point[axis] + 0};
+                counts[axis] = 1;
+            }
+        }
+        for (int x = 0; x < counts[0]; ++x)
+            for (int y = 0; y < counts[1]; ++y)
+                for (int z = 0; z < counts[2]; ++z)
+                    visit(Cell{near[0][x], near[1][y], near[2][z]});
+    }
+
+    bool isNear(const _DREAL3& a, const _DREAL3& b) const
+    {
+        return std::abs(a.x - b.x) <= m_epsilon && std::abs(a.y - b.y) <= m_epsilon &&
+               std::abs(a.z - b.z) <= m_epsilon;
+    }
+
+    static std::uint32_t hashOf(const Cell& cell)
+    {
+        constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
+        std::uint64_t hash = 0;
+        for (const double value : cell) {
+            hash ^= std::bit_cast<std::uint64_t>(value);
+            hash = (hash ^ (hash >> 32)) * kGoldenRatio;
+        }
+        return static_cast<std::uint32_t>(hash >> 32);
+    }
+
+    /// The slot of the cell, or the empty one where it would go.
+    Slot& slotOf(const Cell& cell)
+    {
+        const std::uint32_t hash = hashOf(cell);
+        for (std::size_t probe = hash;; ++probe) {
+            Slot& slot = m_slots[probe & (m_slots.size() - 1)];
+            if (slot.head == kNone || (slot.hash == hash && cellOf(m_points[slot.head]) == cell))
                 return slot;
         }
     }
 
-private:
-    static constexpr int kEmpty = -1;
+    int headOf(const Cell& cell) { return slotOf(cell).head; }
 
-    bool haveSameKey(int a, int b) const
+    void keep(int point)
     {
-        return m_hashes[a] == m_hashes[b] &&
-               (m_points[a] == m_points[b] ||
-                keyOf(m_points[a], m_decimals) == keyOf(m_points[b], m_decimals));
+        Slot& slot = slotOf(cellOf(m_points[point]));
+        slot.hash = hashOf(cellOf(m_points[point]));
+        m_next[point] = slot.head;
+        slot.head = point;
     }
 
     std::span<const _DREAL3> m_points;
-    int m_decimals;
-    std::vector<std::uint32_t> m_hashes;
-    std::vector<int> m_slots;
+    double m_epsilon;
+    double m_width;
+    std::vector<int> m_next;
+    std::vector<Slot> m_slots;
 };
 
 /// False when no two points merge.
-bool spliceMesh(MeshClass& mesh, int decimals)
+bool spliceMesh(MeshClass& mesh, double epsilon)
 {
-    FirstPoints firstPoints(mesh.points, decimals);
+    PointCells firstPoints(mesh.points, epsilon);
     std::vector<int> newNumbers(mesh.points.size());
     std::vector<int> kept;
     for (int point = 0; point < mesh.CountOfVertices(); ++point) {
@@ -168,7 +210,7 @@ errors splice(ModelClass& model, double epsilon)
     logFirstMesh("before", model);
     const errors status = guarded("splice", [&] {
         for (const auto& mesh : model.meshes)
-            if (spliceMesh(*mesh, decimalsOf(epsilon)))
+            if (spliceMesh(*mesh, epsilon))
                 model.clearPick();
         rebuildOverlays(model);
     });
