@@ -31,7 +31,8 @@ void OpacityControl::startTransparency()
 
 int OpacityControl::modelAlpha() const
 {
-    return qRound(model().viewFlags.opacity * 255);
+    // Cut toward zero: an alpha stored as alpha / 255 comes back whole, and 0.98 stays below 250.
+    return static_cast<int>(model().viewFlags.opacity * 255);
 }
 
 void OpacityControl::showAlpha(int alpha)

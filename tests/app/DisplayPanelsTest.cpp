@@ -148,6 +148,19 @@ TEST_F(DisplayPanelsTest, TransparencyLetsTheBackgroundThrough)
     }
 }
 
+TEST_F(DisplayPanelsTest, TheOpacitySliderTakesTheOpacityCutTowardZero)
+{
+    ModelClass& slab = addSlab();
+    trigger("actionViewTransparent");
+    for (const auto& [opacity, alpha] : {std::pair{0.98, 249}, {0.5, 127}, {200 / 255.0, 200}}) {
+        SCOPED_TRACE(opacity);
+        slab.setOpacity(true, opacity);
+        activateModel("Scene");
+        activateModel("slab");
+        EXPECT_EQ(widget<QSlider>("OpacityControl", "horizontalSlider").value(), alpha);
+    }
+}
+
 TEST_F(DisplayPanelsTest, APanelInputRebuildsTheModelAtMostOnce)
 {
     add("two", makeShownModel(withMaterials(withCellNumbers(makeHexahedra(2, 1, 1)), {1, 2}),
