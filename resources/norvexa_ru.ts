@@ -1216,6 +1216,14 @@ Do you want to continue?</source>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The %1 field is not a number.</source>
+        <translation>В поле %1 не число.</translation>
+    </message>
 </context>
 <context>
     <name>PrimitivesControl</name>

@@ -4,6 +4,8 @@
 #include "view/Feedback.h"
 #include "view/SelectionCommands.h"
 
+#include <QMessageBox>
+
 namespace {
 
 std::array<QLineEdit*, 3> fields(const Ui::PointControl& ui)
@@ -35,9 +37,16 @@ void PointControl::save()
 {
     _DREAL3 position;
     for (int axis = 0; axis < 3; ++axis) {
-        const std::optional<double> value = readNumber(fields(*m_ui)[axis]->text(), m_point[axis]);
-        if (!value)
+        QLineEdit& field = *fields(*m_ui)[axis];
+        const std::optional<double> value = readNumber(field.text(), m_point[axis]);
+        if (!value) {
+            QMessageBox::warning(this, tr("Warning"),
+                                 tr("The %1 field is not a number.").arg(QChar('X' + axis)),
+                                 QMessageBox::Ok);
+            field.setFocus();
+            field.selectAll();
             return;
+        }
         position[axis] = *value;
     }
     changePointAttr(view(), position);

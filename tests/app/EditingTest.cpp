@@ -1,5 +1,7 @@
 #include "app/support/ToolTest.h"
+#include "view/Feedback.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -95,8 +97,15 @@ TEST_F(EditingTest, MovesAVertexOnlyAlongWhatWasEdited)
     EXPECT_EQ(textOf("lnEd_X"), "4.12346");
     press("pushButton");
     EXPECT_EQ(corner, start);
-    enter("lnEd_Y", "3,5x");
-    EXPECT_EQ(corner, start);
+    for (const char* field : {"lnEd_X", "lnEd_Y", "lnEd_Z"}) {
+        dialogs.answerMessage();
+        enter(field, "3,5x");
+        EXPECT_EQ(corner, start);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QString("The %1 field is not a number.").arg(field[5])) << field;
+        EXPECT_EQ(QApplication::focusWidget(), &input(field)) << "ready to be mended";
+        input(field).setProperty("text", numberText(start[field[5] - 'X']));
+    }
 
     EXPECT_FALSE(showsModelAt({3.9, 4.15, 1}));
     enter("lnEd_Y", "4.5");
