@@ -61,6 +61,13 @@ TEST_F(DisplayPanelsTest, ChoosesKindsAndZonesEvenOfTheSameName)
     chooseRow(0);
     EXPECT_FALSE(showsModelAt({0.5, 0.5, 1}));
     EXPECT_TRUE(showsModelAt({1.5, 0.3, 1}));
+    for (const char* other : {"Scene", "mixed"})
+        activateModel(other);
+    trigger("actionViewPoint");
+    EXPECT_THAT(rows(), ElementsAre("3*", "Hexahedron")) << "a refresh keeps the choice";
+    press("pushButton_apply");
+    EXPECT_FALSE(showsModelAt({0.5, 0.5, 1}));
+    trigger("actionViewPoint");
     runObjectsCommand("Delete");
 
     open("twins.dat", R"(VARIABLES = "X", "Y", "Z"
