@@ -31,8 +31,17 @@ IsoControl::IsoControl(QWidget* parent, GLWidget& view)
     build(*m_ui);
     ChangeIsoMode(true);
     connect(m_ui->checkBox_uniformity, &QCheckBox::toggled, this, &IsoControl::ChangeIsoMode);
-    connect(m_ui->spinBox_count, qOverload<int>(&QSpinBox::valueChanged), this,
-            &IsoControl::ChangeView);
+    // Each build adds a model that may be large: not one for every digit or step on the way.
+    m_ui->spinBox_count->setKeyboardTracking(false);
+    m_buildTimer.setSingleShot(true);
+    m_buildTimer.setInterval(kStepPause);
+    connect(&m_buildTimer, &QTimer::timeout, this, &IsoControl::ChangeView);
+    connect(m_ui->spinBox_count, qOverload<int>(&QSpinBox::valueChanged), &m_buildTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_ui->spinBox_count, &QSpinBox::editingFinished, this, [this] {
+        if (m_buildTimer.isActive())
+            ChangeView();
+    });
     connect(m_ui->lineEdit_count, &QLineEdit::returnPressed, this, &IsoControl::ChangeView);
 }
 
@@ -47,6 +56,7 @@ void IsoControl::initFields()
 
 void IsoControl::ChangeView()
 {
+    m_buildTimer.stop();
     const ScopedStatus status(host().statusLine(), tr("Building model..."));
     model().clearSelection();
     ModelClass* newest = nullptr;

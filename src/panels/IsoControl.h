@@ -2,6 +2,9 @@
 
 #include "panels/ToolPanel.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,5 +27,9 @@ private:
     void ChangeIsoMode(bool uniform);
     std::vector<float> isoValues(const ModelClass& source) const;
 
+    /// How long the count rests after a step before the surfaces are built.
+    static constexpr std::chrono::milliseconds kStepPause{500};
+
     std::unique_ptr<Ui::IsoControl> m_ui;
+    QTimer m_buildTimer;
 };

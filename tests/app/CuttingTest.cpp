@@ -1,6 +1,8 @@
 #include "app/support/ToolTest.h"
 
 #include <QComboBox>
+#include <QSpinBox>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -212,4 +214,24 @@ TEST_F(CuttingTest, IsosurfacesFollowTheOnlyFunctionWhateverTheComboHandsOver)
     EXPECT_EQ(model().displayName(), "Isosurface grid");
     ASSERT_EQ(model().meshes.size(), 1U);
     EXPECT_EQ(model().meshes.front()->name, "Iso(v0=2)");
+}
+
+TEST_F(CuttingTest, BuildsIsosurfacesOnceTheUserHasChosenTheirCount)
+{
+    addGrid();
+    use("IsoControl");
+    const int before = models().count();
+    type("spinBox_count", "12");
+    EXPECT_EQ(models().count(), before + 1) << "not once a digit";
+    EXPECT_EQ(model().meshes.size(), 12U);
+
+    activateModel("grid");
+    auto& count = input<QSpinBox>("spinBox_count");
+    for (int step = 0; step < 3; ++step)
+        pressKeys(count, Qt::Key_Up);
+    EXPECT_EQ(models().count(), before + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return models().count() > before + 1; }));
+    settle();
+    EXPECT_EQ(models().count(), before + 2) << "not once a step";
+    EXPECT_EQ(model().meshes.size(), 15U);
 }
