@@ -5,7 +5,36 @@
 #include "view/Feedback.h"
 #include "view/GLWidget.h"
 
+#include <QStyleOptionFrame>
+
 namespace {
+
+constexpr int kSmallestPixels = 8;
+
+int textRoom(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QRect contents =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    // A line edit keeps two pixels on either side of its text, and one for the cursor.
+    return contents.marginsRemoved(field.textMargins()).width() - 5;
+}
+
+/// Three numbers in the panel's font, failing that in a narrower one, and failing that smaller.
+void fitText(QLineEdit& field, const QFont& usual)
+{
+    const auto fits = [&](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(field.text()) <= textRoom(field);
+    };
+    QFont font = usual;
+    if (!fits(font))
+        font.setFamily("Liberation Sans Narrow");
+    while (!fits(font) && font.pixelSize() > kSmallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    field.setFont(font);
+}
 
 void showVector(QLineEdit& field, const _DREAL3& v)
 {
@@ -30,8 +59,10 @@ IntersectControl::IntersectControl(QWidget* parent, GLWidget& view)
     : ToolPanel(parent, view), m_ui(std::make_unique<Ui::IntersectControl>())
 {
     build(*m_ui);
-    for (QLineEdit* field : {m_ui->lineEdit_point, m_ui->lineEdit_normal})
+    for (QLineEdit* field : {m_ui->lineEdit_point, m_ui->lineEdit_normal}) {
         connect(field, &QLineEdit::returnPressed, this, &IntersectControl::ChangeView);
+        connect(field, &QLineEdit::textChanged, this, [this, field] { fitText(*field, font()); });
+    }
     connect(m_ui->pushButton_OK, &QPushButton::clicked, this, &IntersectControl::ChangeView);
     connect(m_ui->checkBox_clipping_r, &QCheckBox::clicked, this, &IntersectControl::ChangeSurf);
     connect(m_ui->reloadSelectButton, &QPushButton::clicked, this,

@@ -22,7 +22,9 @@ void PrimitivesControl::initFields()
     std::vector<Choice> choices;
     for (const CellKind kind : listableKinds()) {
         const auto hasKind = [&](const auto& mesh) { return mesh->cellCount(kind) > 0; };
-        const auto shows = [&](const auto& mesh) { return hasKind(mesh) && mesh->kindVisible[kind]; };
+        const auto shows = [&](const auto& mesh) {
+            return hasKind(mesh) && mesh->kindVisible[kind];
+        };
         if (std::ranges::any_of(model().meshes, hasKind))
             choices.push_back({kindName(kind), kind, std::ranges::any_of(model().meshes, shows)});
     }

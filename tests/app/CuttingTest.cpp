@@ -1,6 +1,7 @@
 #include "app/support/ToolTest.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -234,4 +235,25 @@ TEST_F(CuttingTest, BuildsIsosurfacesOnceTheUserHasChosenTheirCount)
     settle();
     EXPECT_EQ(models().count(), before + 2) << "not once a step";
     EXPECT_EQ(model().meshes.size(), 15U);
+}
+
+TEST_F(CuttingTest, TheIntersectionFieldsShowTheirNumbersWhole)
+{
+    ModelClass& slab = addSlab();
+    use("IntersectControl");
+    for (const _DREAL3& numbers :
+         {_DREAL3{-0.123457, 12345.7, -0.000123457}, {-1.23457e-05, -123457, -0.000123457}}) {
+        slab.intersectPlane.point = slab.intersectPlane.normal = numbers;
+        activateModel("Scene");
+        activateModel("slab");
+        for (const char* name : {"lineEdit_point", "lineEdit_normal"}) {
+            auto& field = input<QLineEdit>(name);
+            SCOPED_TRACE(field.text().toStdString());
+            // A text wider than its field scrolls when the cursor goes from its start to its end.
+            field.setCursorPosition(0);
+            const QImage start = field.grab().toImage();
+            field.setCursorPosition(static_cast<int>(field.text().size()));
+            EXPECT_TRUE(field.grab().toImage() == start) << name;
+        }
+    }
 }

@@ -102,7 +102,8 @@ TEST_F(EditingTest, MovesAVertexOnlyAlongWhatWasEdited)
         enter(field, "3,5x");
         EXPECT_EQ(corner, start);
         EXPECT_EQ(dialogs.lastMessage().text,
-                  QString("The %1 field is not a number.").arg(field[5])) << field;
+                  QString("The %1 field is not a number.").arg(field[5]))
+            << field;
         EXPECT_EQ(QApplication::focusWidget(), &input(field)) << "ready to be mended";
         input(field).setProperty("text", numberText(start[field[5] - 'X']));
     }
