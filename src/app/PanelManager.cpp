@@ -107,4 +107,6 @@ void PanelManager::fitColumns()
         tabBar->resize(0, 0);
     }
     m_window.layout()->invalidate();
+    // A bar that the layout has moved may still show where it was, drawn over a panel.
+    m_window.update();
 }

@@ -1,5 +1,7 @@
 #include "app/support/WindowTest.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -34,6 +36,21 @@ protected:
     {
         return static_cast<int>(std::ranges::count_if(
             placedWidgets(), [](QWidget* widget) { return widget->inherits("QTabBar"); }));
+    }
+
+    /// The screen shows the panel as it draws itself, with nothing left over from before.
+    void expectShownAsDrawn(const QString& name)
+    {
+        QDockWidget& shown = panel(name);
+        settle();
+        const QPoint corner = shown.mapToGlobal(QPoint(0, 0));
+        const QImage screen =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, corner.x(), corner.y(), shown.width(), shown.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(screen == drawn) << qPrintable(name);
     }
 
     void expectNothingCovered() const
@@ -91,6 +108,22 @@ TEST_F(DockColumns, ARefreshKeepsTheFrontTabAndANewPanelComesToTheFront)
         trigger("actionClearVizArr");
         EXPECT_GE(findPanel(name)->x(), 0) << name;
         expectNothingCovered();
+    }
+}
+
+TEST_F(DockColumns, NoTabBarStaysWhenAPlaceIsGone)
+{
+    resizeWindow({1366, 740});
+    for (const char* file : {"duct.dat", "bracket.mesh"}) {
+        SCOPED_TRACE(file);
+        open(samplePath(file));
+        trigger("actionViewFacesFunction");
+        click(widget("IntersectControl", "pushButton_OK"));
+        expectNothingCovered();
+        expectShownAsDrawn("IntersectControl");
+        trigger("actionRemove");
+        expectNothingCovered();
+        expectShownAsDrawn("IntersectControl");
     }
 }
 
