@@ -84,17 +84,24 @@ void writeCellTypes(OutputBuffer& out, const ModelClass& model)
             out << int{cellType(run.kind)} << '\n';
 }
 
-/// A blank would end the name, and readers would give up on all the data.
-QString arrayName(QString functionName)
+/// A blank would end the name, and an empty name would leave a token missing: readers would give
+/// up on all the data. Our reader numbers the components of an array after a blank; that number is
+/// left out, so that a name comes back as it was read.
+QString arrayName(const QString& functionName, int function)
 {
-    return functionName.replace(QRegularExpression("\\s"), "_");
+    QString name = functionName.trimmed();
+    if (name.endsWith(QLatin1String(" 0")))
+        name = name.chopped(2).trimmed();
+    if (name.isEmpty())
+        return "VertexFunc" + QString::number(function);
+    return name.replace(QRegularExpression("\\s"), "_");
 }
 
 void writePointData(OutputBuffer& out, const ModelClass& model)
 {
     out << "POINT_DATA " << totalPoints(model.blocks()) << '\n';
     for (int function = 0; function < model.vertexFunctionNames.size(); ++function) {
-        out << "SCALARS " << arrayName(model.vertexFunctionNames[function]) << " float\n";
+        out << "SCALARS " << arrayName(model.vertexFunctionNames[function], function) << " float\n";
         out << "LOOKUP_TABLE default\n";
         for (const BasicClass* block : model.blocks())
             for (const double value : block->vertexFunctions[function])

@@ -13,11 +13,12 @@ const std::string kGridPoints = " 2 0 0 3 0 0 2 1 0 3 1 0 2 0 1 3 0 1 2 1 1 3 1 
 const std::string kPointsLine = "points:" + kMeshPoints + kGridPoints + "\n";
 
 /// What a reader that is not ours finds in the saved model.
-std::string description(SaveFormat format, const QString& suffix)
+std::string description(SaveFormat format, const QString& suffix,
+                        const ModelClass& model = *everyKindModel())
 {
     const TempFiles folder;
     const QString path = folder.path("saved" + suffix);
-    EXPECT_EQ(saveFile(*everyKindModel(), format, path, {}), errNone);
+    EXPECT_EQ(saveFile(model, format, path, {}), errNone);
 
     // A preloaded sanitizer would report the interpreter's leaks.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -32,12 +33,17 @@ std::string description(SaveFormat format, const QString& suffix)
 
 } // namespace
 
-TEST(OtherReaders, Vtk)
+TEST(OtherReaders, VtkWithAFunctionWithoutName)
 {
-    EXPECT_EQ(description(SaveFormat::VTK, ".vtk"), kPointsLine +
-                                                        "cells: 1x2 1x3 2x4 2x5 1x6 2x8\n"
-                                                        "heat_0: 0 1 3 2 4 5 7 6 2 3 4 5 6 7 8 9\n"
-                                                        "material: 1 2 3 4 5 6 7 8 0\n");
+    const auto model = everyKindModel();
+    model->vertexFunctionNames << "";
+    for (BasicClass* block : model->blocks())
+        addVertexField(*block, [](const _DREAL3& p) { return p.z; });
+    EXPECT_EQ(description(SaveFormat::VTK, ".vtk", *model),
+              kPointsLine + "cells: 1x2 1x3 2x4 2x5 1x6 2x8\n"
+                            "heat: 0 1 3 2 4 5 7 6 2 3 4 5 6 7 8 9\n"
+                            "VertexFunc1: 0 0 0 0 1 1 1 1 0 0 0 0 1 1 1 1\n"
+                            "material: 1 2 3 4 5 6 7 8 0\n");
 }
 
 TEST(OtherReaders, Mesh)

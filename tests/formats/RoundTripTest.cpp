@@ -87,6 +87,24 @@ TEST(RoundTrip, VtkKeepsCellsMaterialsAndFunctions)
     expectHeat(*copy);
 }
 
+TEST(RoundTrip, VtkNamesSettleAfterOneRoundTrip)
+{
+    const auto model = everyKindModel();
+    model->vertexFunctionNames << "heat_0"
+                               << ""
+                               << " two  words ";
+    for (BasicClass* block : model->blocks())
+        for (int function = 1; function < model->vertexFunctionNames.size(); ++function)
+            addVertexField(*block, [&](const _DREAL3&) { return function; });
+
+    const auto names = [](const ModelClass& reopened) {
+        return reopened.vertexFunctionNames.join('|').toStdString();
+    };
+    const auto once = reopened(*model, SaveFormat::VTK, ".vtk");
+    EXPECT_EQ(names(*once), "heat 0|heat_0 0|VertexFunc2 0|two__words 0");
+    EXPECT_EQ(names(*reopened(*once, SaveFormat::VTK, ".vtk")), names(*once));
+}
+
 TEST(RoundTrip, VtkOfAModelWithABlankName)
 {
     const auto model = everyKindModel();

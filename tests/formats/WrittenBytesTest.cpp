@@ -198,7 +198,7 @@ TEST(WrittenBytes, Vtk)
                   "CELLS 9 54\n2 0 6\n3 0 1 2\n4 4 5 6 7\n5 0 1 2 6 4\n4 0 1 3 4\n5 0 1 2 3 6\n"
                   "6 0 1 3 4 5 7\n8 0 1 2 3 4 5 6 7\n8 12 13 9 8 14 15 11 10\n"
                   "CELL_TYPES 9\n3\n5\n9\n7\n10\n14\n13\n12\n12\n"
-                  "POINT_DATA 16\nSCALARS heat_0 float\nLOOKUP_TABLE default\n"
+                  "POINT_DATA 16\nSCALARS heat float\nLOOKUP_TABLE default\n"
                   "0\n1\n3\n2\n4\n5\n7\n6\n2\n3\n4\n5\n6\n7\n8\n9\n"
                   "CELL_DATA 9\nFIELD FieldData 1\nmaterial 1 9 int\n1 2 3 4 5 6 7 8 0 \n");
 }

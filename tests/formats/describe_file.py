@@ -59,6 +59,8 @@ def describe_with_vtk(path):
     }
     reader = readers[path.suffix]()
     reader.SetFileName(str(path))
+    if reader.IsA("vtkDataReader"):  # It would keep only the first array of point scalars.
+        reader.ReadAllScalarsOn()
     reader.Update()
     output = reader.GetOutput()
     if output.IsA("vtkMultiBlockDataSet"):
