@@ -11,7 +11,7 @@ enum class Variant { OFF, COFF, NOFF };
 
 Variant readVariant(Scanner& in)
 {
-    in.readNextLine();
+    in.readDataLine();
     if (equalsNoCase(in.line(), "OFF"))
         return Variant::OFF;
     if (equalsNoCase(in.line(), "COFF"))
@@ -23,7 +23,7 @@ Variant readVariant(Scanner& in)
 
 int peekTokenCount(Scanner& in)
 {
-    if (!in.readNextLine())
+    if (!in.readDataLine())
         throw errUnexpectedEnd;
     in.unreadLine();
     return countOf(in.tokens());
@@ -44,7 +44,7 @@ void readVertices(Scanner& in, int count, MeshClass& mesh)
     mesh.points.reserve(room);
     mesh.vertexExtras.reserve(room * mesh.extrasPerVertex);
     for (int vertex = 0; vertex < count; ++vertex) {
-        in.readNextLine();
+        in.readDataLine();
         mesh.points.push_back(in.nextPoint());
         for (int extra = 0; extra < mesh.extrasPerVertex; ++extra)
             mesh.vertexExtras.push_back(static_cast<float>(in.nextReal()));
@@ -59,7 +59,7 @@ bool facesHaveMaterials(Scanner& in)
 
 void readFace(Scanner& in, MeshClass& mesh)
 {
-    in.readNextLine();
+    in.readDataLine();
     const int pointCount = in.nextInt();
     if (!in.hasToken())
         throw errUnexpectedEnd;
@@ -100,7 +100,7 @@ std::vector<_DREAL> extrasAsFunction(const MeshClass& mesh, Variant variant)
 void readOff(Scanner& in, ModelClass& model)
 {
     const Variant variant = readVariant(in);
-    in.readNextLine();
+    in.readDataLine();
     const int vertexCount = in.nextInt();
     const int faceCount = in.nextInt();
     if (vertexCount < 1)

@@ -57,6 +57,26 @@ void appendNames(std::string_view line, QStringList& names)
     }
 }
 
+/// Names without double quotes on the VARIABLES line itself hold no blank or comma, which
+/// separate them there.
+void appendVariablesLine(std::string_view line, QStringList& names)
+{
+    const std::size_t equals = line.find('=', findKeyword(line, "VARIABLES"));
+    if (contains(line, "\"") || equals == kNowhere) {
+        appendNames(line, names);
+        return;
+    }
+    std::string_view rest = line.substr(equals + 1);
+    constexpr std::string_view kSeparators = ", \t";
+    while (rest.find_first_not_of(kSeparators) != kNowhere) {
+        rest.remove_prefix(rest.find_first_not_of(kSeparators));
+        const std::string_view name = rest.substr(0, rest.find_first_of(kSeparators));
+        names.append(toText(name));
+        rest.remove_prefix(name.size());
+    }
+}
+
+/// A file that names its variables and has no zone has no points.
 void readNamesUpToZone(Scanner& in, QStringList& names)
 {
     while (in.readDataLine()) {
@@ -66,7 +86,7 @@ void readNamesUpToZone(Scanner& in, QStringList& names)
         }
         appendNames(in.line(), names);
     }
-    throw errUnknown;
+    throw errNoPoints;
 }
 
 bool isFileHeaderLine(std::string_view line)
@@ -85,7 +105,7 @@ TecplotFileHeader readTecplotFileHeader(Scanner& in)
         if (holdsKeyword(line, "TITLE"))
             header.title = takeTitle(in, line);
         if (holdsKeyword(line, "VARIABLES")) {
-            appendNames(line, header.variables);
+            appendVariablesLine(line, header.variables);
             readNamesUpToZone(in, header.variables);
         }
     }
@@ -101,10 +121,10 @@ QStringList readTecplotSolutionHeader(Scanner& in)
     } while (!holdsKeyword(in.line(), "VARIABLES"));
 
     QStringList names;
-    do
-        appendNames(in.line(), names);
+    appendVariablesLine(in.line(), names);
     while (in.readDataLine() && !holdsKeyword(in.line(), "ZONE") &&
-           (names.isEmpty() || in.line().starts_with('"')));
+           (names.isEmpty() || in.line().starts_with('"')))
+        appendNames(in.line(), names);
     in.unreadLine();
     return names;
 }

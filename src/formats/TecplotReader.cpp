@@ -50,7 +50,7 @@ int orderedCoordinateCount(const TecplotZoneHeader& header, int variableCount)
         throw errNoPoints;
     const auto count = std::ranges::count_if(dimensions, [](auto size) { return size > 0; });
     if (count > variableCount)
-        throw errNoMemory;
+        throw errFileType;
     return static_cast<int>(count);
 }
 

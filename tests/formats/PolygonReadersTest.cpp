@@ -53,6 +53,8 @@ TEST(OffReader, ReadsGoodFiles)
         {"small letters, tabs, CRLF, signs",
          off("\r\noff\r\n3\t1\r\n0\t0\t0\r\n\r\n+1 0 0\r\n0 1e0 0\r\n3\t0\t1\t2"), kTriangle},
         {"points only", offFaces(0, ""), kPoints},
+        {"comment lines",
+         off("# made by hand\nOFF\n# counts\n3 1 0\n" + kPointLines + "#\n3 0 1 2"), kTriangle},
         {"kinds apart, with materials", offFaces(3, "3 0 1 2 7\n2 0 1 8\n3 2 1 0 1.0\n"),
          kPoints + " | 2: 0 1 @ 8 | 3: 0 1 2 2 1 0 @ 7 0"},
         {"no material on the first face", offFaces(2, "3 0 1 2.9\n3 2 1 0 5\n"),
@@ -78,7 +80,6 @@ TEST(OffReader, KeepsTheExtraValuesAtTheirStride)
 TEST(OffReader, RefusesBrokenFiles)
 {
     expectRows({
-        {"comment first", off("# made by hand\nOFF\n1 0\n0 0 0\n"), errFileType},
         {"counts on the header line", off("OFF 1 0 0\n0 0 0\n"), errFileType},
         {"one count", off("OFF\n1\n0 0 0\n"), errUnexpectedEnd},
         {"no vertices", off("OFF\n0 0\n"), errNoPoints},
