@@ -55,12 +55,14 @@ void nameAfterOrgan(ModelClass& model)
     }
 }
 
-/// Moves past the next occurrence of the keyword. False when there is none.
+/// Moves past the next occurrence of the keyword. False when there is none. A device that never
+/// ends has the size 0, so what the size allows is all that is read.
 bool skipPast(QFile& file, std::string_view keyword)
 {
     std::size_t matched = 0;
     char byte = 0;
-    while (matched < keyword.size() && file.getChar(&byte))
+    for (std::int64_t left = file.size() - file.pos();
+         matched < keyword.size() && left > 0 && file.getChar(&byte); --left)
         matched = byte == keyword[matched] ? matched + 1 : 0;
     return matched == keyword.size();
 }

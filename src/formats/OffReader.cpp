@@ -11,7 +11,8 @@ enum class Variant { OFF, COFF, NOFF };
 
 Variant readVariant(Scanner& in)
 {
-    in.readDataLine();
+    if (!in.readDataLine())
+        throw errUnexpectedEnd;
     if (equalsNoCase(in.line(), "OFF"))
         return Variant::OFF;
     if (equalsNoCase(in.line(), "COFF"))

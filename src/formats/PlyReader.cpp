@@ -13,12 +13,18 @@ struct Element {
     std::vector<std::string> properties;
 };
 
+void readHeaderLine(Scanner& in)
+{
+    if (!in.readNextLine())
+        throw errUnexpectedEnd;
+}
+
 void checkSignature(Scanner& in)
 {
-    in.readNextLine();
+    readHeaderLine(in);
     if (in.line() != "ply")
         throw errFileType;
-    in.readNextLine();
+    readHeaderLine(in);
     if (in.nextToken() != "format" || in.nextToken() != "ascii")
         throw errFileType;
 }

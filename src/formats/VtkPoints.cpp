@@ -21,21 +21,23 @@ std::string_view seekKeyword(Scanner& in, std::initializer_list<std::string_view
             if (equalsNoCase(first, keyword))
                 return keyword;
     }
-    throw errNoPoints;
+    throw errUnexpectedEnd;
 }
 
 _DREAL nextCoordinate(Scanner& in)
 {
     if (!in.seekToken())
-        throw errNoPoints;
+        throw errUnexpectedEnd;
     return in.nextReal();
 }
 
 std::vector<_DREAL3> readPointBlock(Scanner& in)
 {
     const int count = in.nextInt();
-    if (count < 1 || count > in.maxTokensLeft() / 3)
+    if (count < 1)
         throw errNoPoints;
+    if (count > in.maxTokensLeft() / 3)
+        throw errUnexpectedEnd;
     in.finishLine();
     std::vector<_DREAL3> points;
     points.reserve(count);

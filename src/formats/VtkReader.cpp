@@ -27,17 +27,23 @@ Dataset datasetNamedIn(std::string_view line)
     throw errFileType;
 }
 
+void readHeaderLine(Scanner& in)
+{
+    if (!in.readNextLine())
+        throw errUnexpectedEnd;
+}
+
 Dataset readHeader(Scanner& in, ModelClass& model)
 {
-    in.readNextLine(); // The version.
-    in.readNextLine();
+    readHeaderLine(in); // The version.
+    readHeaderLine(in);
     model.setName(toText(in.line()));
-    in.readNextLine();
+    readHeaderLine(in);
     if (in.line() != "ASCII") {
         qCWarning(failureLog) << "Binary format detected!";
         throw errOpenFile;
     }
-    in.readNextLine();
+    readHeaderLine(in);
     return datasetNamedIn(in.line());
 }
 

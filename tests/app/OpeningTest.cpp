@@ -82,11 +82,14 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
     const QImage before = frame();
     files.write("notes.txt", "text");
     files.write("short.off", "OFF\n3 1 0\n0 0 0\n");
+    files.write("short.vtk",
+                "# vtk DataFile Version 3.0\nt\nASCII\nDATASET POLYDATA\nPOINTS 2 float\n0");
     // It can be read but not prepared: the face names a point that is not there.
     files.write("loose.off", "OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 7\n");
 
     for (const auto& [name, message] : {std::pair<QString, QString>{"notes.txt", "Error filetype."},
                                         {"short.off", "Error: the file is unexpectedly ended."},
+                                        {"short.vtk", "Error: the file is unexpectedly ended."},
                                         {"loose.off", "Unknown error open file."},
                                         {"gone.hx", "Error opening file."}}) {
         dialogs.answerMessage();

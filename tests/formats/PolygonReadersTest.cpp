@@ -80,6 +80,7 @@ TEST(OffReader, KeepsTheExtraValuesAtTheirStride)
 TEST(OffReader, RefusesBrokenFiles)
 {
     expectRows({
+        {"empty", off("\n# made by hand\n"), errUnexpectedEnd},
         {"counts on the header line", off("OFF 1 0 0\n0 0 0\n"), errFileType},
         {"one count", off("OFF\n1\n0 0 0\n"), errUnexpectedEnd},
         {"no vertices", off("OFF\n0 0\n"), errNoPoints},
@@ -131,6 +132,8 @@ TEST(PlyReader, ReadsGoodFiles)
 TEST(PlyReader, RefusesBrokenFiles)
 {
     expectRows({
+        {"empty", {{"a.ply", "\n"}}, errUnexpectedEnd},
+        {"no format line", {{"a.ply", "ply\n"}}, errUnexpectedEnd},
         {"capitals", {{"a.ply", "PLY\nformat ascii 1.0\n"}}, errFileType},
         {"binary", {{"a.ply", "ply\nformat binary_little_endian 1.0\n"}}, errFileType},
         {"property before x",

@@ -37,6 +37,12 @@ TEST(VtkReader, ReadsTheHeader)
         const std::string file = std::string("v\nt\n") + form + "\nDATASET " + kTriangle;
         EXPECT_EQ(loadFiles({{"a.vtk", file}}).status, errOpenFile) << form;
     }
+    // The header cut before each of its four lines.
+    std::size_t end = 0;
+    for (int line = 0; line < 4; ++line) {
+        EXPECT_EQ(loadFiles({{"a.vtk", kHeader.substr(0, end)}}).status, errUnexpectedEnd) << line;
+        end = kHeader.find('\n', end) + 1;
+    }
 }
 
 TEST(VtkReader, ReadsCells)
@@ -137,10 +143,11 @@ TEST(VtkReader, RefusesBrokenFiles)
         " 2 3\nOFFSETS vtktypeint64\n0 3\nCONNECTIVITY vtktypeint64\n0 1 2\n";
     check({
         {"unknown dataset", "RECTILINEAR_GRID\n", errFileType},
-        {"no points", "POLYDATA\n", errNoPoints},
+        {"no points", "POLYDATA\n", errUnexpectedEnd},
+        {"no point", "POLYDATA\nPOINTS 0 float\n", errNoPoints},
         {"no point count", "POLYDATA\nPOINTS\n", errUnexpectedEnd},
-        {"short points", "POLYDATA\nPOINTS 2 float\n0.000 0.000 0.000 1.000\n", errNoPoints},
-        {"huge point count", "POLYDATA\nPOINTS 2000000000 float\n0 0 0\n", errNoPoints},
+        {"short points", "POLYDATA\nPOINTS 2 float\n0.000 0.000 0.000 1.000\n", errUnexpectedEnd},
+        {"huge point count", "POLYDATA\nPOINTS 2000000000 float\n0 0 0\n", errUnexpectedEnd},
         {"points that do not fill the grid", "STRUCTURED_GRID\nDIMENSIONS 3 3 1\n" + kEightPoints,
          errNoPoints},
         {"negative dimensions", "STRUCTURED_POINTS\nDIMENSIONS -2 -2 1\n", errNoPoints},
