@@ -58,5 +58,8 @@ struct DrawSettings {
     int isoline_width = 4;
     bool grayScaleTexture = false;
 
+    /// Not a preference: what the view has multiplied the thicknesses by for the frame at hand.
+    double thicknessScale = 1;
+
     bool operator==(const DrawSettings&) const = default;
 };

@@ -56,18 +56,18 @@ void drawLetters(TextRenderer& textRenderer)
     textRenderer.renderText({0.03, -0.03, 0.925}, "Z", font);
 }
 
-void drawTickPoint(const Float3& position)
+void drawTickPoint(const Float3& position, double thicknessScale)
 {
-    const ScopedRoundPoints round(kTickSize);
+    const ScopedRoundPoints round(qRound(kTickSize * thicknessScale));
     drawPrimitive(GL_POINTS, {&position, 1});
 }
 
 /// The tick of one value on each of the three axes.
-void drawTicks(float value, float scaleFactor, TextRenderer* textRenderer)
+void drawTicks(float value, float scaleFactor, double thicknessScale, TextRenderer* textRenderer)
 {
     for (int axis = 0; axis < 3; ++axis) {
         const Float3 position = along(axis, value * scaleFactor);
-        drawTickPoint(position);
+        drawTickPoint(position, thicknessScale);
         if (textRenderer)
             textRenderer->renderText(toDouble(position + along(axis + 1, kLabelOffset)),
                                      QString::number(value, 'g', 2), axisFont(8));
@@ -88,7 +88,8 @@ std::vector<float> axisTicks(float scaleFactor)
     return ticks;
 }
 
-void drawAxes(const TransformClass& transform, const Rgba& color, TextRenderer* textRenderer)
+void drawAxes(const TransformClass& transform, const Rgba& color, double thicknessScale,
+              TextRenderer* textRenderer)
 {
     const ScopedMatrix modelView(GL_MODELVIEW);
     glLoadMatrixf(transform.orientation().data());
@@ -100,7 +101,7 @@ void drawAxes(const TransformClass& transform, const Rgba& color, TextRenderer* 
     if (textRenderer)
         drawLetters(*textRenderer);
     for (const float value : axisTicks(transform.scaleFactor)) {
-        drawTicks(value, transform.scaleFactor, textRenderer);
-        drawTicks(-value, transform.scaleFactor, textRenderer);
+        drawTicks(value, transform.scaleFactor, thicknessScale, textRenderer);
+        drawTicks(-value, transform.scaleFactor, thicknessScale, textRenderer);
     }
 }

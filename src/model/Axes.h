@@ -10,6 +10,7 @@
 /// for a scale that is not a positive finite number.
 std::vector<float> axisTicks(float scaleFactor);
 
-/// Three axes at the origin of the view, turned like the model, in the current line width. Without
-/// a text renderer they have no letters and labels.
-void drawAxes(const TransformClass& transform, const Rgba& color, TextRenderer* textRenderer);
+/// Three axes at the origin of the view, turned like the model, in the current line width; the
+/// ticks grow with `thicknessScale`. Without a text renderer they have no letters and labels.
+void drawAxes(const TransformClass& transform, const Rgba& color, double thicknessScale,
+              TextRenderer* textRenderer);

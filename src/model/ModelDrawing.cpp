@@ -72,7 +72,8 @@ void drawModel(const ModelClass& model, const FrameStyle& style)
     drawPickFeedback(model, style.settings);
     if (model.viewFlags.showAxes) {
         setLineWidth(style.settings.axisThickness);
-        drawAxes(*model.transform, model.axisColor, style.textRenderer);
+        drawAxes(*model.transform, model.axisColor, style.settings.thicknessScale,
+                 style.textRenderer);
     }
 }
 

@@ -32,6 +32,7 @@ DrawSettings withThicknessesScaled(DrawSettings settings, double factor)
          {&settings.pointThickness, &settings.selPointThickness, &settings.lineThickness,
           &settings.boundLineThickness, &settings.axisThickness, &settings.isoline_width})
         *thickness = qRound(std::clamp(*thickness * factor, 1.0, 1000.0));
+    settings.thicknessScale = factor;
     return settings;
 }
 
@@ -113,9 +114,9 @@ void GLWidget::paintGL()
         m_host.statusLine().showMessage(statusText(activeModel()));
 }
 
-DrawSettings GLWidget::screenSettings() const
+DrawSettings GLWidget::screenSettings(double enlargement) const
 {
-    return withThicknessesScaled(drawSettings, devicePixelRatioF());
+    return withThicknessesScaled(drawSettings, devicePixelRatioF() * enlargement);
 }
 
 void GLWidget::drawScreenFrame()

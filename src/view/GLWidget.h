@@ -61,7 +61,7 @@ public:
 
     QSize pixelSize() const { return size() * devicePixelRatioF(); }
     /// `drawSettings` with the thicknesses in the screen's pixels.
-    DrawSettings screenSettings() const;
+    DrawSettings screenSettings(double enlargement = 1) const;
     /// Draws the models into whatever target is bound. The context must be current.
     void drawFrame(const FrameTarget& target);
 

@@ -35,9 +35,7 @@ std::unique_ptr<QOpenGLFramebufferObject> makeBuffer(const QSize& pixels, int sa
 
 void drawEnlarged(GLWidget& view, int factor)
 {
-    DrawSettings settings = view.screenSettings();
-    settings.pointThickness *= factor;
-    settings.lineThickness *= factor;
+    const DrawSettings settings = view.screenSettings(factor);
     RasterText text(factor * view.devicePixelRatioF());
     view.drawFrame(
         {.pixels = view.pixelSize() * factor, .settings = settings, .textRenderer = text});

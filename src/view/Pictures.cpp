@@ -22,10 +22,17 @@ constexpr const char* kPictureFilter =
     "PDF - Portable Document Format (*.pdf);;PS - PostScript(*.ps);;"
     "EPS - Encapsulated PostScript(*.eps);;";
 
-constexpr int kRasterQuality = 95;
+constexpr int kJpegQuality = 95;
 
 /// The toolkit's name for it.
 using RasterFormat = const char*;
+
+/// The toolkit reads a high quality as little compression, which would leave a PNG at three bytes
+/// a pixel: only JPEG trades quality for size.
+int qualityOf(RasterFormat format)
+{
+    return std::string_view(format) == "JPG" ? kJpegQuality : -1;
+}
 
 struct PictureType {
     const char* suffix;
@@ -62,7 +69,7 @@ const PictureType& typeOfFilter(const QString& filter)
 void writeImage(const QImage& image, RasterFormat format, OutputBuffer& out)
 {
     QBuffer bytes;
-    if (!image.save(&bytes, format, kRasterQuality))
+    if (!image.save(&bytes, format, qualityOf(format)))
         throw errUnknown;
     out << std::string_view(bytes.data().constData(), bytes.size());
 }

@@ -140,6 +140,15 @@ TEST_F(Pictures, EveryFormatAndThePageShowTheFunctionAsTheScreenDoes)
     EXPECT_EQ(countDifferences(frame(), before), 0);
 }
 
+TEST_F(Pictures, APngIsCompressed)
+{
+    showFunction();
+    const QImage picture = saved("small.png");
+    expectShowsFrame(picture);
+    // Unpacked, it would take three bytes a pixel.
+    EXPECT_LT(QFileInfo(files.path("small.png")).size(), picture.width() * picture.height() / 4);
+}
+
 TEST_F(Pictures, ARussianNameAndADecimalCommaDoNoHarm)
 {
     const RussianLocale russian;
@@ -167,6 +176,35 @@ TEST_F(Pictures, LinesAndPointsKeepTheirThickness)
             // Roughly: points may be round or square, and faces cover lines differently.
             const int onScreen = countPixels(frame(), color, 40);
             EXPECT_THAT(countPixels(picture, color, 40), AllOf(Gt(onScreen / 2), Lt(onScreen * 2)))
+                << qPrintable(suffix + color.name());
+        }
+    }
+}
+
+TEST_F(Pictures, EveryLineGrowsWithTheQuality)
+{
+    settings().printingQuality = 4;
+    settings().axisThickness = 3;
+    settings().colors.axis = "#ff00ff";
+    settings().colors.isolines = "#000000";
+    settings().colors.selection = "#ffffff";
+    view().applySettings();
+    showFunction();
+    trigger("actionViewColorLines");
+    trigger("actionShowAxes");
+    trigger("actionViewBoundingBox");
+    trigger("actionRuler");
+    for (const _DREAL3& point : {_DREAL3{0, 0, 0}, _DREAL3{2, 2, 1}})
+        click(view(), positionOf(point), Qt::ShiftModifier);
+    const QImage screen = frame();
+    // The colours of the faces run from blue through green to red.
+    for (const QString& suffix : {QString(".png"), QString(".bmp")}) {
+        const QImage picture = atViewSize(saved("lines" + suffix));
+        for (const QColor& color : {QColor(Qt::magenta), QColor(Qt::black), QColor(Qt::white)}) {
+            const int onScreen = countPixels(screen, color, 60);
+            ASSERT_GT(onScreen, 100) << qPrintable(color.name());
+            EXPECT_THAT(countPixels(picture, color, 60),
+                        AllOf(Gt(onScreen * 2 / 3), Lt(onScreen * 3 / 2)))
                 << qPrintable(suffix + color.name());
         }
     }
