@@ -1,9 +1,14 @@
 #include "Measure.h"
+#include "app/support/Input.h"
+#include "app/support/WindowDriver.h"
 
 #include "model/Isosurfaces.h"
 #include "model/Sections.h"
 #include "model/Splice.h"
 #include "support/DerivedModels.h"
+
+#include <QElapsedTimer>
+#include <QSpinBox>
 
 namespace {
 
@@ -43,6 +48,58 @@ void isosurfaceOfAGrid(benchmark::State& state)
     reportOperation(state, sphere, 4);
 }
 
+/// The three values that the Isosurfaces panel offers at first, with what the result draws.
+void threeDefaultIsosurfacesOfAGrid(benchmark::State& state)
+{
+    const auto source = distanceGrid();
+    DerivedModel result;
+    const auto build = [&] {
+        result = createIsosurfaces(*source, uniformIsoValues(*source, 3));
+        throwIfFailed(result.status);
+        result.model->updateView();
+    };
+    const double seconds = bestSeconds(build, [&] { result = {}; });
+    result = {};
+    state.counters["peak MB"] = memoryRise(build) / 1e6;
+    state.counters["peak limit"] = 400;
+    state.counters["points"] = [&] {
+        double points = 0;
+        for (const auto& mesh : result.model->meshes)
+            points += mesh->CountOfVertices();
+        return points;
+    }();
+    reportRatio(state, seconds, "U", unitSeconds(), 7);
+}
+
+/// The same from the click in the Isosurfaces panel to the frame that shows them.
+void threeDefaultIsosurfacesInTheWindow(benchmark::State& state)
+{
+    WindowDriver driver;
+    driver.start();
+    auto grid = distanceGrid();
+    driver.view().placeNewModel(*grid);
+    driver.view().addModel(std::move(grid), GLWidget::Centering::Center);
+    settle();
+    auto& count = driver.widget<QSpinBox>("IsoControl", "spinBox_count");
+    count.blockSignals(true);
+    count.setValue(2);
+    count.blockSignals(false);
+    settle();
+
+    QElapsedTimer timer;
+    int frames = 0;
+    const double bytes = memoryRise([&] {
+        timer.start();
+        frames = driver.framesDrawnBy([&] { count.setValue(3); });
+    });
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (frames == 0 || driver.model().meshes.size() != 3)
+        return state.SkipWithError("No isosurfaces were drawn");
+    state.counters["peak MB"] = bytes / 1e6;
+    state.counters["peak limit"] = 400;
+    reportRatio(state, seconds, "U", unitSeconds(), 7);
+}
+
 void smoothSectionOfAGrid(benchmark::State& state)
 {
     const auto source = distanceGrid();
@@ -56,4 +113,6 @@ void smoothSectionOfAGrid(benchmark::State& state)
 
 RATIO_BENCHMARK(spliceOfAMillionSeparateTriangles);
 RATIO_BENCHMARK(isosurfaceOfAGrid);
+RATIO_BENCHMARK(threeDefaultIsosurfacesOfAGrid);
+RATIO_BENCHMARK(threeDefaultIsosurfacesInTheWindow);
 RATIO_BENCHMARK(smoothSectionOfAGrid);

@@ -4,6 +4,7 @@
 #include "blocks/MeshClass.h"
 
 #include <array>
+#include <cstdint>
 
 // Surfaces through a grid are found in 24 tetrahedra a cell: each joins one edge of a face to the
 // centre of that face and to the centre of the cell. Their vertices are the cell's nodes: the four
@@ -11,6 +12,10 @@
 // The "level" of a node is 0 on the surface, and its sign tells the side.
 
 constexpr int kCellFaceCount = 6;
+
+/// From a cell to the one behind each of its faces.
+constexpr std::array<Int3, kCellFaceCount> kFaceSteps{
+    {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}}};
 constexpr int kFirstCentreNode = 4 * kCellFaceCount;
 constexpr int kCellCentreNode = kFirstCentreNode + kCellFaceCount;
 
@@ -44,6 +49,26 @@ struct CutPolygon {
     int size = 0;
 };
 
+/// The points that the polygons of one grid share: one for each place where they can lie, a node
+/// or a point between two nodes of a cell, which the sum of the two nodes' positions names.
+class SharedPoints {
+public:
+    /// The number of the point at the place, or -1 the first time. Then the caller appends the
+    /// point and stores its number there before it asks again.
+    int& numberAt(std::uint64_t place);
+
+private:
+    struct Slot {
+        std::uint64_t place = 0; ///< One more than the place, so that 0 is free.
+        int number = -1;
+    };
+
+    void grow();
+
+    std::vector<Slot> m_slots = std::vector<Slot>(1024);
+    std::size_t m_count = 0;
+};
+
 /// One solid cell of a grid with its nodes.
 class SplitCell {
 public:
@@ -62,15 +87,40 @@ public:
 
     /// The polygon, reversed if its normal points down the z axis.
     CutPolygon facingUp(CutPolygon polygon) const;
-    /// Appends a triangle or quadrilateral with points of its own. False if there is no polygon.
-    bool addPolygon(const CutPolygon& polygon, MeshClass& mesh) const;
+    /// Appends a triangle or quadrilateral. It takes the point of `shared` where one lies already,
+    /// else appends one and calls `onNewPoint(point)`. False if there is no polygon.
+    template <typename OnNewPoint>
+    bool addPolygon(const CutPolygon& polygon, MeshClass& mesh, SharedPoints& shared,
+                    OnNewPoint onNewPoint) const
+    {
+        if (polygon.size < 3)
+            return false;
+        std::vector<int>& corners = mesh.cells[polygonKind(polygon.size)];
+        for (const CutPoint& point : polygon.points()) {
+            int& number = shared.numberAt(placeOf(point));
+            if (number < 0) {
+                number = checkedCount(mesh.points.size());
+                mesh.points.push_back(toDouble(position(point)));
+                onNewPoint(point);
+            }
+            corners.push_back(number);
+        }
+        return true;
+    }
 
 private:
+    /// Lattice positions, doubled so that centres have them too.
+    using NodePlace = std::array<std::uint64_t, 3>;
+
     static void fillCentres(NodeValues& values);
     Float3 position(const CutPoint& point) const;
+    std::uint64_t placeOf(const CutPoint& point) const;
 
     GridClass::CellCorners m_corners;
     std::array<NodeValues, 3> m_coordinates;
+    std::array<NodePlace, kCellCentreNode + 1> m_places;
+    /// Of the sums of two places.
+    std::array<std::uint64_t, 2> m_placeStrides;
 };
 
 /// Where the surface passes through the tetrahedron. Of two tetrahedra that share a face on the
@@ -80,7 +130,7 @@ CutPolygon cutTetrahedron(const NodeValues& levels, const Tetrahedron& nodes);
 /// The part of the tetrahedron's side on the cell's face that is not above the surface.
 CutPolygon clipOuterSide(const NodeValues& levels, const Tetrahedron& nodes);
 
-/// Calls `visitFace(polygon)` for each face of the cell that lies on the surface, and
+/// Calls `visitFace(face, polygon)` for each face of the cell that lies on the surface, and
 /// `visitTetrahedron(nodes)` for the tetrahedra of the others. A cell with a level that is not
 /// finite has neither.
 template <typename VisitFace, typename VisitTetrahedron>
@@ -91,7 +141,7 @@ void walkCell(const NodeValues& levels, VisitFace visitFace, VisitTetrahedron vi
     for (int face = 0; face < kCellFaceCount; ++face) {
         const std::array nodes{4 * face, 4 * face + 1, 4 * face + 2, 4 * face + 3};
         if (std::ranges::all_of(nodes, [&](int node) { return levels[node] == 0; })) {
-            visitFace(CutPolygon::ofNodes(nodes));
+            visitFace(face, CutPolygon::ofNodes(nodes));
             continue;
         }
         for (int edge = 0; edge < 4; ++edge)

@@ -49,25 +49,69 @@ std::vector<std::uint8_t> cellSides(const GridClass& grid, std::span<const _DREA
     return sides;
 }
 
-void cellIsosurface(const SplitCell& cell, std::span<const _DREAL> function, float value,
-                    MeshClass& mesh)
-{
-    NodeValues levels = cell.sample([&](int point) { return function[point]; });
-    for (double& level : levels)
-        level -= value;
-    const auto add = [&](const CutPolygon& found) { cell.addPolygon(cell.facingUp(found), mesh); };
-    walkCell(levels, add, [&](const Tetrahedron& nodes) { add(cutTetrahedron(levels, nodes)); });
-}
+class GridIsosurface {
+public:
+    GridIsosurface(const GridClass& grid, int functionIndex, float value)
+        : m_grid(grid), m_function(grid.vertexFunctions[functionIndex]), m_value(value),
+          m_sides(cellSides(grid, m_function, value))
+    {
+    }
 
-void gridIsosurface(const GridClass& grid, int functionIndex, float value, MeshClass& mesh)
-{
-    const std::vector<_DREAL>& function = grid.vertexFunctions[functionIndex];
-    const std::vector<std::uint8_t> sides = cellSides(grid, function, value);
-    forEachCell(grid, [&](int i, int j, int k) {
-        if (mayHoldSurface(sides[grid.pointIndex(i, j, k)]))
-            cellIsosurface(SplitCell(grid, i, j, k), function, value, mesh);
-    });
-}
+    void build(MeshClass& mesh)
+    {
+        forEachCell(m_grid, [&](int i, int j, int k) {
+            if (mayHoldSurface(sidesOf({i, j, k})))
+                addCell({i, j, k}, mesh);
+        });
+    }
+
+private:
+    std::uint8_t sidesOf(const Int3& cell) const
+    {
+        return m_sides[m_grid.pointIndex(cell.x, cell.y, cell.z)];
+    }
+
+    bool isCell(const Int3& cell) const
+    {
+        return std::min({cell.x, cell.y, cell.z}) >= 0 && cell.x < m_grid.ni - 1 &&
+               cell.y < m_grid.nj - 1 && cell.z < m_grid.nk - 1;
+    }
+
+    /// Of two cells that share a face on the value, the one below it gives the face; where both
+    /// or neither are, the one before it.
+    bool givesFace(const Int3& cell, int face) const
+    {
+        const Int3 behind = cell + kFaceSteps[face];
+        if (!isCell(behind) || !mayHoldSurface(sidesOf(behind)))
+            return true;
+        const bool below = (sidesOf(cell) & kBelow) != 0;
+        const bool behindBelow = (sidesOf(behind) & kBelow) != 0;
+        return below == behindBelow ? face % 2 == 0 : below;
+    }
+
+    void addCell(const Int3& position, MeshClass& mesh)
+    {
+        const SplitCell cell(m_grid, position.x, position.y, position.z);
+        NodeValues levels = cell.sample([&](int point) { return m_function[point]; });
+        for (double& level : levels)
+            level -= m_value;
+        const auto add = [&](const CutPolygon& found) {
+            cell.addPolygon(cell.facingUp(found), mesh, m_shared, [](const CutPoint&) {});
+        };
+        const auto addFace = [&](int face, const CutPolygon& found) {
+            if (givesFace(position, face))
+                add(found);
+        };
+        walkCell(levels, addFace,
+                 [&](const Tetrahedron& nodes) { add(cutTetrahedron(levels, nodes)); });
+    }
+
+    const GridClass& m_grid;
+    const std::vector<_DREAL>& m_function;
+    float m_value;
+    std::vector<std::uint8_t> m_sides;
+    SharedPoints m_shared;
+};
 
 /// From blue at the minimum to red at the maximum.
 Rgb isoValueColor(const ValueRange& range, float value)
@@ -91,7 +135,7 @@ void addSurface(const ModelClass& source, float value, int zone, ModelClass& res
     for (int grid = 0; grid < countOf(source.grids); ++grid) {
         qCDebug(progressLog) << "isosurf num =" << zone << "( func =" << value
                              << "), zone num =" << grid;
-        gridIsosurface(*source.grids[grid], function, value, *mesh);
+        GridIsosurface(*source.grids[grid], function, value).build(*mesh);
     }
     if (mesh->points.empty())
         return;

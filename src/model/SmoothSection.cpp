@@ -27,8 +27,9 @@ constexpr std::array<CellSide, kCellFaceCount> kCellSides{{
 /// Appends polygons of one cell to a mesh, with the values of the grid's functions.
 class CellWriter {
 public:
-    CellWriter(const GridClass& grid, const Int3& position, MeshClass& mesh)
-        : m_grid(grid), m_mesh(mesh), m_cell(grid, position.x, position.y, position.z),
+    CellWriter(const GridClass& grid, const Int3& position, MeshClass& mesh, SharedPoints& shared)
+        : m_grid(grid), m_mesh(mesh), m_shared(shared),
+          m_cell(grid, position.x, position.y, position.z),
           m_cellIndex(grid.cellIndex(position.x, position.y, position.z))
     {
         for (const std::vector<_DREAL>& function : grid.vertexFunctions)
@@ -39,12 +40,13 @@ public:
 
     void add(const CutPolygon& polygon)
     {
-        if (!m_cell.addPolygon(polygon, m_mesh))
-            return;
-        for (int function = 0; function < countOf(m_functions); ++function)
-            for (const CutPoint& point : polygon.points())
+        const auto addValues = [&](const CutPoint& point) {
+            for (int function = 0; function < countOf(m_functions); ++function)
                 m_mesh.vertexFunctions[function].push_back(
                     point.interpolate(m_functions[function]));
+        };
+        if (!m_cell.addPolygon(polygon, m_mesh, m_shared, addValues))
+            return;
         appendCellValues(m_grid, m_cellIndex, polygonKind(polygon.size), m_mesh);
     }
 
@@ -53,6 +55,7 @@ public:
 private:
     const GridClass& m_grid;
     MeshClass& m_mesh;
+    SharedPoints& m_shared;
     SplitCell m_cell;
     int m_cellIndex;
     std::vector<NodeValues> m_functions;
@@ -85,7 +88,7 @@ public:
     {
     }
 
-    std::unique_ptr<MeshClass> build() const
+    std::unique_ptr<MeshClass> build()
     {
         auto mesh = startMeshFor(m_grid);
         forEachCell(m_grid, [&](int i, int j, int k) {
@@ -117,22 +120,22 @@ private:
         return !isInside(cell - kOneStep) || !isInside(cell + kOneStep);
     }
 
-    void addKeptCell(const Int3& cell, MeshClass& mesh) const
+    void addKeptCell(const Int3& cell, MeshClass& mesh)
     {
         qCDebug(progressLog, "weight > 0: %d, %d, %d", cell.x, cell.y, cell.z);
         const auto isExposed = [&](const CellSide& side) { return !isKept(cell + side.step); };
         if (std::ranges::none_of(kCellSides, isExposed))
             return;
-        CellWriter writer(m_grid, cell, mesh);
+        CellWriter writer(m_grid, cell, mesh, m_shared);
         for (const CellSide& side : kCellSides)
             if (isExposed(side))
                 writer.add(CutPolygon::ofNodes(side.nodes));
     }
 
-    void addCrossedCell(const Int3& cell, MeshClass& mesh) const
+    void addCrossedCell(const Int3& cell, MeshClass& mesh)
     {
         qCDebug(progressLog, "\nweight == 0: %d, %d, %d", cell.x, cell.y, cell.z);
-        CellWriter writer(m_grid, cell, mesh);
+        CellWriter writer(m_grid, cell, mesh, m_shared);
         // From the exact points, like the marks: a corner rounded across the plane leaves a hole.
         const NodeValues levels = writer.cell().sample(
             [&](int point) { return dot(m_grid.points[point] - m_cut.point, m_cut.normal); });
@@ -142,7 +145,7 @@ private:
             if (addsOuterFaces)
                 writer.addFacingUp(keptPart(levels, nodes));
         };
-        const auto addFace = [&](const CutPolygon& face) { writer.add(face); };
+        const auto addFace = [&](int /*face*/, const CutPolygon& face) { writer.add(face); };
         walkCell(levels, addFace, addTetrahedron);
     }
 
@@ -150,6 +153,7 @@ private:
     PlaneCut m_cut;
     bool m_withOuterFaces;
     std::vector<PlaneMark> m_marks;
+    SharedPoints m_shared;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <set>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -34,6 +35,42 @@ TEST(Isosurfaces, ADistanceFieldGivesItsSphere)
             -1e-3);
 }
 
+int distinctPoints(const MeshClass& mesh)
+{
+    return countOf(
+        std::set(mesh.points.begin(), mesh.points.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+        }));
+}
+
+/// Only where the surface leaves the grid.
+void expectEdgesOnlyAtTheBox(ModelClass& model, const _DREAL3& low, const _DREAL3& high)
+{
+    model.toggleBorderEdges();
+    const MeshClass& mesh = *model.meshes[0];
+    EXPECT_EQ(distinctPoints(mesh), mesh.CountOfVertices());
+    for (const auto& [a, b] : mesh.boundaryEdges)
+        for (const _DREAL3& p : {mesh.points[a], mesh.points[b]})
+            ASSERT_TRUE(p.x == low.x || p.y == low.y || p.z == low.z || p.x == high.x ||
+                        p.y == high.y || p.z == high.z)
+                << p.x << ", " << p.y << ", " << p.z;
+}
+
+TEST(Isosurfaces, PolygonsShareThePointsWhereTheyMeet)
+{
+    const Field distance = [](const _DREAL3& p) { return length(p - _DREAL3{4, 4, 4}); };
+    const auto closed = soundModel(
+        createIsosurfaces(*makeShownModel(withField(makeGrid(9, 9, 9), distance)), {2.5F}));
+    expectEdgesOnlyAtTheBox(*closed, {-1, -1, -1}, {9, 9, 9});
+    EXPECT_THAT(closed->meshes[0]->boundaryEdges, IsEmpty());
+
+    const Field tilted = [](const _DREAL3& p) { return p.x + 0.3 * p.y + 0.7 * p.z; };
+    const auto open = soundModel(
+        createIsosurfaces(*makeShownModel(withField(makeGrid(5, 4, 3), tilted)), {2.2F}));
+    expectEdgesOnlyAtTheBox(*open, {0, 0, 0}, {4, 3, 2});
+    EXPECT_FALSE(open->meshes[0]->boundaryEdges.empty());
+}
+
 TEST(Isosurfaces, ASurfaceThroughGridPointsIsWhole)
 {
     const Field diagonal = [](const _DREAL3& p) { return p.x + p.y; };
@@ -47,6 +84,18 @@ TEST(Isosurfaces, ASurfaceThroughGridPointsIsWhole)
     EXPECT_NEAR(isoArea(
                     {3, 3, 3}, [](const _DREAL3& p) { return 0.1 * p.z; }, 0.1F),
                 4, 1e-3);
+}
+
+TEST(Isosurfaces, AFaceOnTheValueBetweenTwoCellsComesOnce)
+{
+    // The middle layer of two cells lies on the value: rising through it, at a trough, at a peak.
+    const std::pair<Field, float> cases[] = {
+        {&_DREAL3::z, 1},
+        {[](const _DREAL3& p) { return std::abs(p.z - 1); }, 0},
+        {[](const _DREAL3& p) { return -std::abs(p.z - 1); }, 0},
+    };
+    for (const auto& [field, value] : cases)
+        EXPECT_NEAR(isoArea({3, 3, 3}, field, value), 4, 1e-6) << field({0, 0, 0});
 }
 
 TEST(Isosurfaces, CellsWithoutFiniteValuesAreLeftOut)

@@ -161,6 +161,24 @@ TEST(SmoothSection, TheKeptPartCanComeWithItsOuterFaces)
     }
 }
 
+TEST(SmoothSection, PolygonsShareThePointsWhereTheyMeet)
+{
+    const auto source = gridSource(4, 4, 4);
+    const _DREAL3 centre{1.4, 1.5, 1.6};
+    const _DREAL3 normal{0.3, 0.5, 0.8};
+    const auto section = soundModel(setSmoothIntersection(*source, centre, normal, true));
+    section->toggleBorderEdges();
+    const MeshClass& mesh = *section->meshes[0];
+    ASSERT_FALSE(mesh.boundaryEdges.empty());
+    for (const auto& [a, b] : mesh.boundaryEdges)
+        for (const _DREAL3& p : {mesh.points[a], mesh.points[b]})
+            ASSERT_TRUE(std::min({p.x, p.y, p.z}) < 1e-6 || std::max({p.x, p.y, p.z}) > 3 - 1e-6)
+                << p.x << ", " << p.y << ", " << p.z;
+    ASSERT_EQ(mesh.vertexFunctions[0].size(), mesh.points.size());
+    for (int index = 0; index < mesh.CountOfVertices(); ++index)
+        ASSERT_NEAR(mesh.vertexFunctions[0][index], slope(mesh.points[index]), 1e-5);
+}
+
 TEST(SmoothSection, APlaneThatMissesGivesNoModel)
 {
     const auto cube = gridSource(2, 2, 2);
