@@ -3,22 +3,51 @@
 #include <QDir>
 #include <QFileInfo>
 
-QStringList existingCompanions(const QString& path, const QString& ending)
+namespace {
+
+/// The ending in every mix of letter case, the ending as given first.
+QStringList caseVariants(const QString& ending)
+{
+    QStringList variants{ending};
+    for (int at = 0; at < ending.size(); ++at) {
+        const QChar upper = ending[at].toUpper();
+        const QChar lower = ending[at].toLower();
+        if (upper == lower)
+            continue;
+        for (int known = 0, count = variants.size(); known < count; ++known) {
+            QString variant = variants[known];
+            variant[at] = variant[at] == upper ? lower : upper;
+            variants << variant;
+        }
+    }
+    return variants;
+}
+
+QString exactCompanion(const QString& path, const QString& ending)
 {
     const QFileInfo file(path);
-    const QDir folder = file.dir();
-    const QString base = file.completeBaseName();
+    return file.dir().filePath(file.completeBaseName() + ending);
+}
+
+} // namespace
+
+bool isRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+QStringList existingCompanions(const QString& path, const QString& ending)
+{
     QStringList paths;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (name.startsWith(base) &&
-            name.midRef(base.size()).compare(ending, Qt::CaseInsensitive) == 0)
-            paths << folder.filePath(name);
+    for (const QString& variant : caseVariants(ending))
+        if (const QString companion = exactCompanion(path, variant); isRegularFile(companion))
+            paths << companion;
+    paths.sort();
     return paths;
 }
 
 QString companionPath(const QString& path, const QString& ending)
 {
-    const QFileInfo file(path);
-    const QString exact = file.dir().filePath(file.completeBaseName() + ending);
-    return QFileInfo::exists(exact) ? exact : existingCompanions(path, ending).value(0, exact);
+    const QString exact = exactCompanion(path, ending);
+    return isRegularFile(exact) ? exact : existingCompanions(path, ending).value(0, exact);
 }

@@ -1,5 +1,6 @@
 #include "formats/Load.h"
 
+#include "formats/Companions.h"
 #include "formats/Readers.h"
 #include "model/ModelClass.h"
 
@@ -71,6 +72,8 @@ errors loadFile(ModelClass& model, const QString& fileName, const DrawSettings& 
     const Format* format = findFormat(fileName);
     if (!format)
         return errFileType;
+    if (!isRegularFile(fileName))
+        return errOpenFile;
 
     model.transform->setIdentity();
     model.fileName = fileName;

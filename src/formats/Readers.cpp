@@ -1,6 +1,7 @@
 #include "formats/Readers.h"
 
 #include "base/Log.h"
+#include "formats/Companions.h"
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
 
@@ -23,7 +24,7 @@ errors readTextFile(const QString& path, const std::function<void(Scanner&)>& re
 errors readBinaryFile(const QString& path, const std::function<void(QFile&)>& read)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return errOpenFile;
     try {
         read(file);

@@ -1,5 +1,7 @@
 #include "formats/Scanner.h"
 
+#include "formats/Companions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -87,7 +89,7 @@ bool containsNoCase(std::string_view text, std::string_view word)
 
 Scanner::Scanner(const QString& path) : m_file(path)
 {
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!isRegularFile(path) || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw errOpenFile;
     for (std::size_t c = 0; c < m_isSeparator.size(); ++c)
         m_isSeparator[c] = isSpace(static_cast<char>(c));

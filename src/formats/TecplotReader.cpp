@@ -157,7 +157,8 @@ void readSolution(Scanner& in, ModelClass& model)
 void loadTecplotData(ModelClass& model, const QString& path)
 {
     const QString solution = companionPath(path, "_data." + QFileInfo(path).suffix());
-    if (model.hasFunctions() || !QFile(solution).open(QIODevice::ReadOnly))
+    if (model.hasFunctions() || !isRegularFile(solution) ||
+        !QFile(solution).open(QIODevice::ReadOnly))
         return;
     Scanner in(solution);
     readSolution(in, model);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QMenu>
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -86,12 +88,17 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
                 "# vtk DataFile Version 3.0\nt\nASCII\nDATASET POLYDATA\nPOINTS 2 float\n0");
     // It can be read but not prepared: the face names a point that is not there.
     files.write("loose.off", "OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 7\n");
+    // Opening a FIFO would wait for a writer for ever.
+    for (const char* fifo : {"pipe.stl", "pipe.hx"})
+        ASSERT_EQ(mkfifo(QFile::encodeName(files.path(fifo)).constData(), 0600), 0);
 
     for (const auto& [name, message] : {std::pair<QString, QString>{"notes.txt", "Error filetype."},
                                         {"short.off", "Error: the file is unexpectedly ended."},
                                         {"short.vtk", "Error: the file is unexpectedly ended."},
                                         {"loose.off", "Unknown error open file."},
-                                        {"gone.hx", "Error opening file."}}) {
+                                        {"gone.hx", "Error opening file."},
+                                        {"pipe.stl", "Error opening file."},
+                                        {"pipe.hx", "Error opening file."}}) {
         dialogs.answerMessage();
         open(name);
         EXPECT_EQ(dialogs.lastMessage().text, name + ": " + message);

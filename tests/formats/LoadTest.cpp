@@ -3,6 +3,13 @@
 
 #include <QDir>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 TEST(Load, NamesTheModelAfterAFileOfAnyNameAndShowsItsZone)
@@ -55,4 +62,51 @@ TEST(Load, FindsACompanionWhateverTheCaseOfItsEnding)
     EXPECT_EQ(companionPath(path, ".cel"), files.path("run.1/scan.final.cel"));
     const QString capitals = files.write("run.1/scan.final.CEL", "x");
     EXPECT_EQ(QFileInfo(companionPath(path, ".cel")), QFileInfo(capitals));
+}
+
+TEST(Load, FindsACompanionWithoutListingItsFolder)
+{
+    const TempFiles files;
+    files.write("scan.vrt", "x");
+    const QString capitals = files.write("scan.CeL", "x");
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watcher, 0);
+    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(files.path("")).constData(),
+                                IN_OPEN | IN_ACCESS),
+              0);
+    EXPECT_EQ(QFileInfo(companionPath(files.path("scan.vrt"), ".cel")), QFileInfo(capitals));
+    EXPECT_THAT(existingCompanions(files.path("scan.vrt"), ".cel"), testing::ElementsAre(capitals));
+    std::array<char, 4096> events{};
+    EXPECT_EQ(read(watcher, events.data(), events.size()), -1) << "the folder was read";
+    close(watcher);
+}
+
+TEST(Load, OpensOnlyRegularFiles)
+{
+    const TempFiles files;
+    const auto fifo = [&](const QString& name) {
+        const QString path = files.path(name);
+        if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            throw std::runtime_error("cannot make a FIFO");
+        return path;
+    };
+    for (const QString name : {"x.stl", "x.off", "x.mesh", "x.vtk", "x.surf", "x.raw", "x.hx"})
+        EXPECT_EQ(loadAndPrepare(fifo(name)).status, errOpenFile) << qPrintable(name);
+    QStringList names;
+    EXPECT_EQ(readHxScript(files.path("x.hx"), names), errOpenFile);
+    ASSERT_TRUE(QDir().mkdir(files.path("d.off")));
+    EXPECT_EQ(loadAndPrepare(files.path("d.off")).status, errOpenFile) << "a folder";
+
+    // A companion that is no regular file is as good as missing.
+    const QString mesh = files.write("y.mesh", "Vertices\n1\n0 0 0 0\nEdges\n1\n1 1 0\nEnd\n");
+    fifo("y.bb");
+    EXPECT_EQ(loadAndPrepare(mesh).status, errNone);
+    fifo("z.cel");
+    EXPECT_EQ(loadAndPrepare(files.write("z.vrt", "1 0 0 0\n")).status, errOpenFile);
+    fifo("w_data.dat");
+    EXPECT_EQ(loadAndPrepare(files.write("w.dat", "VARIABLES = \"X\", \"Y\", \"Z\"\n"
+                                                  "ZONE I=2 J=1 K=1 F=POINT\n0 0 0\n1 2 3\n"))
+                  .status,
+              errNone);
+    EXPECT_THAT(existingCompanions(mesh, ".bb"), testing::IsEmpty());
 }
