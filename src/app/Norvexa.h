@@ -50,6 +50,8 @@ private:
     void openFile();
     void refreshFile();
     bool loadModelFile(const QString& path);
+    /// Leaves the message of a failure to the caller.
+    errors loadModelQuietly(const QString& path);
     void loadModelList(const QString& path);
     void alignToFirstModel();
     void saveAs(SaveFormat format, const QString& filter);
@@ -94,6 +96,5 @@ private:
     std::unique_ptr<RecentFiles> m_recentFiles;
     QString m_lastFile;
     QString m_lastFolder;
-    QStringList m_listsBeingLoaded;
     bool m_toldSettingsUnwritable = false; ///< Once a run is enough.
 };

@@ -17,11 +17,6 @@ constexpr const char* kOpenFilter =
     "OFF(*.off);;Tecplot file(*.dat *.tec);;VTK(*.vtk);;MESH(*.mesh);;PLY(*.ply);;"
     "Wavefront OBJ(*.obj);;STL(*.stl);;StarCD(*.vrt *.cel);;Amira(*.surf *.hx);;RAW(*.raw);;All(*)";
 
-bool isModelList(const QString& path)
-{
-    return path.endsWith(".hx", Qt::CaseInsensitive);
-}
-
 QString messageOf(errors status)
 {
     switch (status) {
@@ -46,6 +41,11 @@ QString messageOf(errors status)
     default:
         return {};
     }
+}
+
+QString failureText(const QString& subject, errors status)
+{
+    return subject + ": " + messageOf(status);
 }
 
 template <typename Work>
@@ -100,38 +100,52 @@ void Norvexa::refreshFile()
 
 bool Norvexa::loadModelFile(const QString& path)
 {
+    const errors result = loadModelQuietly(path);
+    if (result != errNone)
+        reportFailure(path, result);
+    return result == errNone;
+}
+
+errors Norvexa::loadModelQuietly(const QString& path)
+{
     const ScopedStatus status(*statusBar(), tr("Loading file..."));
     if (!m_lastFile.isEmpty())
         m_recentFiles->moveToFront(m_lastFile);
     const errors result = withWaitCursor([&] { return m_view->loadModel(path); });
     if (result != errNone) {
         setWindowTitle(tr("Norvexa v1.1.0 local"));
-        reportFailure(path, result);
-        return false;
+        return result;
     }
     // The next run may start in another folder.
     m_lastFile = QFileInfo(path).absoluteFilePath();
-    return true;
+    return errNone;
 }
 
 void Norvexa::loadModelList(const QString& path)
 {
-    const QFileInfo list(path);
-    if (m_listsBeingLoaded.contains(list.canonicalFilePath()))
-        return;
-    QStringList names;
-    if (const errors result = readHxScript(path, names); result != errNone) {
+    ModelListContents contents;
+    if (const errors result = expandModelList(path, contents); result != errNone) {
         reportFailure(path, result);
         return;
     }
+    QStringList failures;
+    for (const auto& [list, status] : contents.failures)
+        failures << failureText(list, status);
+    const QString listPath = QFileInfo(path).absoluteFilePath();
     alignToFirstModel();
-    m_lastFile = list.absoluteFilePath();
-    m_listsBeingLoaded << list.canonicalFilePath();
-    for (const QString& name : std::as_const(names))
-        loadFile(list.absolutePath() + "/" + name);
-    m_listsBeingLoaded.removeLast();
-    m_lastFile = list.absoluteFilePath();
+    m_lastFile = listPath;
+    {
+        // The panels are refreshed once, at the end: refreshing all rows for each model would
+        // make a long list slow.
+        const QSignalBlocker refreshOnce(m_view->modelList);
+        for (const QString& model : std::as_const(contents.models))
+            if (const errors status = loadModelQuietly(model); status != errNone)
+                failures << failureText(model, status);
+    }
+    m_lastFile = listPath;
     alignToFirstModel();
+    if (!failures.isEmpty())
+        showPlainMessage(failures.join('\n'));
 }
 
 void Norvexa::alignToFirstModel()
@@ -161,7 +175,7 @@ void Norvexa::saveAs(SaveFormat format, const QString& filter)
 
 void Norvexa::reportFailure(const QString& subject, errors status)
 {
-    showPlainMessage(subject + ": " + messageOf(status));
+    showPlainMessage(failureText(subject, status));
 }
 
 void Norvexa::reportFailedSave(const QString& path)

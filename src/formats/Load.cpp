@@ -4,7 +4,9 @@
 #include "formats/Readers.h"
 #include "model/ModelClass.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -52,6 +54,14 @@ const Format* findFormat(const QString& fileName)
     return found == kFormats.end() ? nullptr : &*found;
 }
 
+/// Two names of one file give the same key; a missing file has the key of its clean path.
+QString identityOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
 void chooseFunctionMode(ModelClass& model)
 {
     if (!model.vertexFunctionNames.isEmpty())
@@ -83,4 +93,42 @@ errors loadFile(ModelClass& model, const QString& fileName, const DrawSettings& 
     chooseFunctionMode(model);
     model.showAllZones();
     return status;
+}
+
+bool isModelList(const QString& fileName)
+{
+    return fileName.endsWith(QLatin1String(".hx"), Qt::CaseInsensitive);
+}
+
+errors expandModelList(const QString& fileName, ModelListContents& contents)
+{
+    QSet<QString> seen{identityOf(fileName)};
+    QStringList names;
+    if (const errors status = readHxScript(fileName, names); status != errNone)
+        return status;
+    // Depth first, in the order of the scripts: the last of the stack is the next to take.
+    std::vector<QString> pending;
+    const auto pushNames = [&](const QString& script) {
+        const QString folder = QFileInfo(script).absolutePath() + '/';
+        for (auto name = names.crbegin(); name != names.crend(); ++name)
+            pending.push_back(folder + *name);
+        names.clear();
+    };
+    pushNames(fileName);
+    while (!pending.empty()) {
+        const QString path = std::move(pending.back());
+        pending.pop_back();
+        const QString identity = identityOf(path);
+        if (seen.contains(identity))
+            continue;
+        seen.insert(identity);
+        if (!isModelList(path))
+            contents.models << path;
+        else if (const errors status = readHxScript(path, names); status != errNone) {
+            contents.failures.emplace_back(path, status);
+            names.clear();
+        } else
+            pushNames(path);
+    }
+    return errNone;
 }

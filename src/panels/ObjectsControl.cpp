@@ -10,6 +10,8 @@
 #include <QInputDialog>
 #include <QLabel>
 
+#include <unordered_set>
+
 namespace {
 
 enum Column { NameColumn, VisibilityColumn, ColorColumn };
@@ -22,7 +24,8 @@ QString swatchStyle(const QColor& color)
 } // namespace
 
 ObjectsControl::ObjectsControl(QWidget* parent, GLWidget& view)
-    : ToolPanel(parent, view), m_ui(std::make_unique<Ui::ObjectsControl>())
+    : ToolPanel(parent, view), m_ui(std::make_unique<Ui::ObjectsControl>()), m_shownIcon(":/show"),
+      m_hiddenIcon(":/hide")
 {
     build(*m_ui);
     setUpTree();
@@ -39,6 +42,8 @@ void ObjectsControl::setUpTree()
     tree->clear();
     tree->setHeaderLabels({"Name", "", ""});
     tree->setExpandsOnDoubleClick(false);
+    // Rows are alike; measuring each of them again whenever one is added makes long lists slow.
+    tree->setUniformRowHeights(true);
     QHeaderView* header = tree->header();
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(22);
@@ -83,6 +88,10 @@ void ObjectsControl::listChanged()
 void ObjectsControl::updateFields()
 {
     dropRowsOfRemovedModels();
+    // Rows first, swatches after: each row added lays out the swatches that are already there.
+    for (const ModelClass* listed : view().modelList.models())
+        if (QTreeWidgetItem*& row = m_rows[listed]; !row)
+            row = createRow(*listed);
     for (ModelClass* listed : view().modelList.models())
         updateRow(*listed);
     QTreeWidgetItem* active = m_rows.at(&model());
@@ -93,10 +102,12 @@ void ObjectsControl::updateFields()
 
 void ObjectsControl::dropRowsOfRemovedModels()
 {
+    const std::vector<ModelClass*>& models = view().modelList.models();
+    const std::unordered_set<const ModelClass*> listed(models.begin(), models.end());
     std::vector<std::unique_ptr<QTreeWidgetItem>> dropped;
     std::erase_if(m_rows, [&](const auto& entry) {
         const auto [owner, row] = entry;
-        if (view().modelList.indexOf(owner) >= 0)
+        if (listed.contains(owner))
             return false;
         // Taken out of its parent, a row is not deleted a second time along with it.
         row->parent()->removeChild(row);
@@ -105,29 +116,36 @@ void ObjectsControl::dropRowsOfRemovedModels()
     });
 }
 
+// Every model added refreshes all rows: a row is touched only where it shows something new, so that
+// adding n models costs in proportion to n rather than to n squared.
 void ObjectsControl::updateRow(ModelClass& listed)
 {
-    QTreeWidgetItem*& row = m_rows[&listed];
-    if (!row)
-        row = createRow(listed);
+    QTreeWidgetItem* row = m_rows.at(&listed);
     QFont rowFont = font();
     rowFont.setBold(&listed == &model());
     row->setFont(NameColumn, rowFont);
     row->setText(NameColumn, listed.displayName());
-    row->setIcon(VisibilityColumn, QIcon(listed.isVisible() ? ":/show" : ":/hide"));
+    if (const bool visible = listed.isVisible();
+        row->data(VisibilityColumn, Qt::UserRole) != visible) {
+        row->setData(VisibilityColumn, Qt::UserRole, visible);
+        row->setIcon(VisibilityColumn, visible ? m_shownIcon : m_hiddenIcon);
+    }
     QWidget* swatch = m_ui->treeWidget_objects->itemWidget(row, ColorColumn);
-    swatch->setStyleSheet(swatchStyle(listed.color()));
+    if (!swatch) {
+        swatch = new QLabel;
+        swatch->setFixedSize(18, 18);
+        m_ui->treeWidget_objects->setItemWidget(row, ColorColumn, swatch);
+    }
+    if (const QString style = swatchStyle(listed.color()); swatch->styleSheet() != style)
+        swatch->setStyleSheet(style);
 }
 
 QTreeWidgetItem* ObjectsControl::createRow(const ModelClass& listed)
 {
-    QTreeWidget* tree = m_ui->treeWidget_objects;
     const ModelClass* parent = listed.parentModel();
-    auto* row = parent ? new QTreeWidgetItem(m_rows.at(parent)) : new QTreeWidgetItem(tree);
+    auto* row = parent ? new QTreeWidgetItem(m_rows.at(parent))
+                       : new QTreeWidgetItem(m_ui->treeWidget_objects);
     row->setExpanded(!parent);
-    auto* swatch = new QLabel;
-    swatch->setFixedSize(18, 18);
-    tree->setItemWidget(row, ColorColumn, swatch);
     return row;
 }
 

@@ -2,6 +2,8 @@
 
 #include "panels/ToolPanel.h"
 
+#include <QIcon>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,4 +52,6 @@ private:
 
     std::unique_ptr<Ui::ObjectsControl> m_ui;
     std::map<const ModelClass*, QTreeWidgetItem*> m_rows;
+    QIcon m_shownIcon;
+    QIcon m_hiddenIcon;
 };

@@ -1,6 +1,9 @@
 #include "app/support/WindowTest.h"
 
+#include <QEvent>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -99,6 +102,46 @@ TEST_F(ObjectsPanel, DeletesTheSelectedModelsWithTheirResults)
     EXPECT_THAT(modelNames(), IsEmpty());
     EXPECT_EQ(drawnPixels(), 0);
     EXPECT_EQ(window().windowTitle(), "Norvexa v1.1.0 local");
+}
+
+/// Counts the events of each type that reach a widget.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QWidget& watched) { watched.installEventFilter(this); }
+    int operator[](QEvent::Type type) const
+    {
+        return m_counts.contains(type) ? m_counts.at(type) : 0;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        ++m_counts[event->type()];
+        return false;
+    }
+
+private:
+    std::map<QEvent::Type, int> m_counts;
+};
+
+// Restyling and re-iconing every row for each model added made a long list take minutes.
+TEST_F(ObjectsPanel, AddingAModelLeavesTheOtherRowsAlone)
+{
+    QTreeWidgetItem& cube = *tree().topLevelItem(0)->child(0);
+    ASSERT_EQ(cube.text(0), "cube.off");
+    const EventCount swatch(*tree().itemWidget(&cube, kSwatchColumn));
+    const qint64 eye = cube.icon(kEyeColumn).cacheKey();
+    for (const char* name : {"a.off", "b.off", "c.off"})
+        open(name, kTriangleOff);
+    EXPECT_EQ(swatch[QEvent::StyleChange], 0);
+    EXPECT_EQ(cube.icon(kEyeColumn).cacheKey(), eye);
+
+    clickItem(tree(), rowOf("cube.off", kEyeColumn));
+    EXPECT_NE(cube.icon(kEyeColumn).cacheKey(), eye) << "a hidden model shows another eye";
+    dialogs.chooseColor(Qt::red);
+    activateModel("cube.off");
+    runObjectsCommand("Change color");
+    EXPECT_EQ(swatch[QEvent::StyleChange], 1);
 }
 
 } // namespace

@@ -78,6 +78,35 @@ TEST_F(Opening, AListLoadsItsModelsAsOneAssemblyAndIsExpandedOnce)
     EXPECT_EQ(models().at(2)->transform->scaleFactor, model().transform->scaleFactor);
 }
 
+// Lists that each name the next one three times once meant 3^4 loads of the cube.
+TEST_F(Opening, AListOfListsOpensEachFileOnce)
+{
+    files.write("cube.off", kCubeOff);
+    writeList("list4.hx", {"cube.off", "list0.hx"});
+    for (const int level : {3, 2, 1, 0}) {
+        const QString next = QString("list%1.hx").arg(level + 1);
+        writeList(QString("list%1.hx").arg(level), {next, "./" + next, next, "cube.off"});
+    }
+    open(files.path("list0.hx"));
+    EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
+}
+
+TEST_F(Opening, TheFailuresOfAListShowInOneBox)
+{
+    QStringList entries{files.write("cube.off", kCubeOff), "gone.hx"};
+    QStringList expected{files.path("gone.hx") + ": Error opening file."};
+    for (int missing = 0; missing < 20; ++missing) {
+        entries << QString("gone%1.off").arg(missing);
+        expected << files.path(entries.back()) + ": Error opening file.";
+    }
+    entries.front() = "cube.off";
+    dialogs.answerMessage();
+    open(writeList("list.hx", entries));
+    EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
+    ASSERT_EQ(dialogs.messages().size(), 1U);
+    EXPECT_EQ(dialogs.lastMessage().text, expected.join('\n'));
+}
+
 TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
 {
     open("cube.off", kCubeOff);
