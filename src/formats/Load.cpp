@@ -110,8 +110,10 @@ errors expandModelList(const QString& fileName, ModelListContents& contents)
     std::vector<QString> pending;
     const auto pushNames = [&](const QString& script) {
         const QString folder = QFileInfo(script).absolutePath() + '/';
-        for (auto name = names.crbegin(); name != names.crend(); ++name)
-            pending.push_back(folder + *name);
+        const std::ptrdiff_t first = std::ssize(pending);
+        for (const QString& name : std::as_const(names))
+            pending.push_back(folder + name);
+        std::reverse(pending.begin() + first, pending.end());
         names.clear();
     };
     pushNames(fileName);
