@@ -138,6 +138,8 @@ void GLWidget::drawFrame(const FrameTarget& target)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     applyProjection(modelList, viewVolume(modelList, target.pixels));
+    if (target.firstRow != 0)
+        glViewport(0, -target.firstRow, target.pixels.width(), target.pixels.height());
     glLoadIdentity();
     light.applyLights();
     drawModels(modelList, {.colorScale = colorScale,

@@ -16,6 +16,8 @@ struct FrameTarget {
     TextRenderer& textRenderer;
     bool withoutTexture = false; ///< See BlockStyle.
     bool allowStereo = false;
+    /// The target holds the rows of the frame from this one up, counted from the bottom.
+    int firstRow = 0;
 };
 
 /// The view. It owns the open models and the settings, draws the frames and takes the mouse.

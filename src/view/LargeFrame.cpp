@@ -10,11 +10,32 @@ namespace {
 /// A driver grants far more than the machine can bear, so asking it is not enough.
 constexpr double kMemoryBound = 1024.0 * 1024 * 1024;
 
+/// The buffers of a strip may take as many bytes as the picture, or this many if that is more.
+constexpr double kLeastStripBytes = 32.0 * 1024 * 1024;
+
+constexpr double kPictureBytesPerPixel = 4;
+
+/// Colour and depth for each sample, and the colour of the finished strip: 4 bytes each.
+double stripBytesPerPixel(int samples)
+{
+    return samples == 0 ? 8 : 8.0 * samples + 4;
+}
+
+/// The picture is drawn in strips of its whole width, so that its buffers raise the peak of the
+/// memory by no more than the picture itself.
+int stripRows(const QSize& pixels, int samples)
+{
+    const double pictureBytes = kPictureBytesPerPixel * pixels.width() * pixels.height();
+    const double rowBytes = stripBytesPerPixel(samples) * pixels.width();
+    const double rows = std::max(pictureBytes, kLeastStripBytes) / rowBytes;
+    return static_cast<int>(std::clamp(rows, 1.0, 1.0 * pixels.height()));
+}
+
 bool fitsMemory(const QSize& pixels, int samples)
 {
-    // Colour and depth for each sample and for the finished frame, and the image: 4 bytes each.
-    const int bytesPerPixel = 8 * (samples + 1) + 4;
-    return 1.0 * pixels.width() * pixels.height() * bytesPerPixel <= kMemoryBound;
+    const double picture = kPictureBytesPerPixel * pixels.width() * pixels.height();
+    const double strip = stripBytesPerPixel(samples) * pixels.width() * stripRows(pixels, samples);
+    return picture + strip <= kMemoryBound;
 }
 
 int largestFactor(const QSize& pixels)
@@ -24,42 +45,76 @@ int largestFactor(const QSize& pixels)
     return std::min(limits[0] / pixels.width(), limits[1] / pixels.height());
 }
 
-std::unique_ptr<QOpenGLFramebufferObject> makeBuffer(const QSize& pixels, int samples)
+std::unique_ptr<QOpenGLFramebufferObject> makeBuffer(const QSize& pixels, int samples,
+                                                     bool withDepth)
 {
     QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    format.setAttachment(withDepth ? QOpenGLFramebufferObject::Depth
+                                   : QOpenGLFramebufferObject::NoAttachment);
     format.setInternalTextureFormat(GL_RGB8);
     format.setSamples(samples);
     return std::make_unique<QOpenGLFramebufferObject>(pixels, format);
 }
 
-void drawEnlarged(GLWidget& view, int factor)
+/// The buffer that is drawn into, and the one that it is resolved into when it has samples.
+class Strip {
+public:
+    Strip(const QSize& pixels, int samples)
+        : m_drawn(makeBuffer(pixels, samples, true)),
+          m_resolved(samples == 0 ? nullptr : makeBuffer(pixels, 0, false))
+    {
+    }
+
+    bool isValid() const { return m_drawn->isValid() && (!m_resolved || m_resolved->isValid()); }
+    int rows() const { return m_drawn->height(); }
+    bool bind() const { return m_drawn->bind(); }
+
+    /// Copies its lowest rows into the rows of the image from `firstRow` on, both counted from
+    /// the bottom.
+    bool readInto(QImage& image, int firstRow, int rowCount) const
+    {
+        if (m_resolved)
+            QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_drawn.get());
+        if (!(m_resolved ? m_resolved : m_drawn)->bind())
+            return false;
+        glReadPixels(0, 0, image.width(), rowCount, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     image.scanLine(firstRow));
+        return true;
+    }
+
+private:
+    std::unique_ptr<QOpenGLFramebufferObject> m_drawn;
+    std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
+};
+
+void drawEnlarged(GLWidget& view, int factor, int firstRow)
 {
     const DrawSettings settings = view.screenSettings(factor);
     RasterText text(factor * view.devicePixelRatioF());
-    view.drawFrame(
-        {.pixels = view.pixelSize() * factor, .settings = settings, .textRenderer = text});
+    view.drawFrame({.pixels = view.pixelSize() * factor,
+                    .settings = settings,
+                    .textRenderer = text,
+                    .firstRow = firstRow});
 }
 
-QImage readPixels(QOpenGLFramebufferObject& buffer)
+/// The image's rows run from the bottom until it is mirrored at the end.
+QImage drawInStrips(GLWidget& view, int factor, int samples)
 {
-    QImage image(buffer.size(), QImage::Format_RGB32);
-    if (image.isNull() || !buffer.bind())
+    const QSize pixels = view.pixelSize() * factor;
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
         return {};
-    glReadPixels(0, 0, image.width(), image.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 image.bits());
+    const Strip strip({pixels.width(), stripRows(pixels, samples)}, samples);
+    if (!strip.isValid())
+        return {};
+    for (int firstRow = 0; firstRow < pixels.height(); firstRow += strip.rows()) {
+        if (!strip.bind())
+            return {};
+        drawEnlarged(view, factor, firstRow);
+        if (!strip.readInto(image, firstRow, std::min(strip.rows(), pixels.height() - firstRow)))
+            return {};
+    }
     return std::move(image).mirrored();
-}
-
-QImage readFrame(QOpenGLFramebufferObject& buffer)
-{
-    if (buffer.format().samples() == 0)
-        return readPixels(buffer);
-    const auto resolved = makeBuffer(buffer.size(), 0);
-    if (!resolved->isValid())
-        return {};
-    QOpenGLFramebufferObject::blitFramebuffer(resolved.get(), &buffer);
-    return readPixels(*resolved);
 }
 
 bool ranOutOfMemory()
@@ -72,15 +127,9 @@ bool ranOutOfMemory()
 
 QImage tryFrame(GLWidget& view, int factor, int samples)
 {
-    const QSize pixels = view.pixelSize() * factor;
-    if (!fitsMemory(pixels, samples))
+    if (!fitsMemory(view.pixelSize() * factor, samples))
         return {};
-    const auto buffer = makeBuffer(pixels, samples);
-    QImage image;
-    if (buffer->isValid() && buffer->bind()) {
-        drawEnlarged(view, factor);
-        image = readFrame(*buffer);
-    }
+    QImage image = drawInStrips(view, factor, samples);
     QOpenGLFramebufferObject::bindDefault();
     return ranOutOfMemory() ? QImage() : image;
 }
