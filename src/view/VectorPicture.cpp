@@ -4,7 +4,7 @@
 #include "view/GLWidget.h"
 #include "view/VectorRecorder.h"
 
-#include <gl2ps.h>
+#include <QOpenGLFramebufferObject>
 
 #include <clocale>
 #include <cstdio>
@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kFirstBufferSize = 9'999'999;
 constexpr int kPieceSize = 64 * 1024;
+
+/// Polygons are told apart by the 24 bits of the colour of an index render.
+constexpr std::size_t kMostIndexedPolygons = (1U << 24) - 1;
 
 /// gl2ps prints its numbers in the process's locale, whose decimal comma would corrupt the file.
 class ScopedDecimalPoint {
@@ -59,6 +62,12 @@ private:
     std::FILE* m_stream = std::tmpfile();
 };
 
+/// The primitives of one frame in OpenGL's feedback, and what that leaves out.
+struct RecordedFrame {
+    std::vector<GLfloat> feedback;
+    std::vector<RecordedText> texts;
+};
+
 GLint formatCode(VectorFormat format)
 {
     constexpr std::array kCodes{GL2PS_SVG, GL2PS_PDF, GL2PS_PS, GL2PS_EPS};
@@ -70,43 +79,151 @@ bool isSeenThrough(const ModelClass* model)
     return model->isVisible() && model->isTransparent();
 }
 
-GLint pageOptions(const GLWidget& view, VectorFormat format)
+bool showsThrough(const GLWidget& view)
+{
+    return std::ranges::any_of(view.modelList.models(), isSeenThrough);
+}
+
+/// The page's sort and options. What is hidden cannot change the picture, so an opaque frame gives
+/// the exporter only what owns a pixel of it; nothing of that overlaps, and the quick sort is
+/// exact.
+std::pair<GLint, GLint> pageSorting(const GLWidget& view, VectorFormat format)
 {
     // Without the background, the white of the ruler and of selections would be lost on the paper.
     constexpr GLint kCommon =
         GL2PS_DRAW_BACKGROUND | GL2PS_SIMPLE_LINE_OFFSET | GL2PS_USE_CURRENT_VIEWPORT;
     if (!view.drawSettings.isBSPenable)
-        return kCommon | GL2PS_OCCLUSION_CULL | GL2PS_NO_BLENDING;
+        return {GL2PS_SIMPLE_SORT, kCommon | GL2PS_OCCLUSION_CULL | GL2PS_NO_BLENDING};
+    if (!showsThrough(view))
+        return {GL2PS_SIMPLE_SORT, kCommon | GL2PS_OCCLUSION_CULL};
     // Culling takes every face for opaque, and would drop what shows through one.
-    const bool blends = (format == VectorFormat::SVG || format == VectorFormat::PDF) &&
-                        std::ranges::any_of(view.modelList.models(), isSeenThrough);
-    return kCommon | GL2PS_BEST_ROOT | (blends ? GL2PS_NONE : GL2PS_OCCLUSION_CULL);
+    const bool blends = format == VectorFormat::SVG || format == VectorFormat::PDF;
+    return {GL2PS_BSP_SORT,
+            kCommon | GL2PS_BEST_ROOT | (blends ? GL2PS_NONE : GL2PS_OCCLUSION_CULL)};
 }
 
-void drawPage(GLWidget& view)
+void drawPage(GLWidget& view, VectorRecorder& recorder)
 {
-    VectorRecorder recorder;
     view.drawFrame({.pixels = view.size(),
                     .settings = view.drawSettings,
                     .textRenderer = recorder,
                     .withoutTexture = true});
 }
 
-/// False when the frame does not fit a feedback buffer of that many values.
-bool recordPage(GLWidget& view, VectorFormat format, int bufferSize, std::FILE* stream)
+/// Empty when the frame does not fit a feedback buffer of that many values.
+std::optional<RecordedFrame> tryRecording(GLWidget& view, int bufferSize)
 {
-    const GLint sort = view.drawSettings.isBSPenable ? GL2PS_BSP_SORT : GL2PS_SIMPLE_SORT;
+    RecordedFrame frame{.feedback = std::vector<GLfloat>(bufferSize), .texts = {}};
+    glFeedbackBuffer(bufferSize, GL_3D_COLOR, frame.feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    VectorRecorder recorder;
+    // Whatever happens, feedback must end: until then the view draws nothing.
+    const errors drawing = guarded("drawPage", [&] { drawPage(view, recorder); });
+    const GLint used = glRenderMode(GL_RENDER);
+    throwIfFailed(drawing);
+    if (used < 0)
+        return std::nullopt;
+    frame.feedback.resize(used);
+    frame.texts = recorder.texts();
+    return frame;
+}
+
+RecordedFrame recordFrame(GLWidget& view)
+{
+    for (int bufferSize = kFirstBufferSize;; bufferSize = checkedCount(bufferSize, 2))
+        if (std::optional<RecordedFrame> frame = tryRecording(view, bufferSize))
+            return std::move(*frame);
+}
+
+std::size_t countPolygons(std::span<const GLfloat> feedback)
+{
+    std::size_t count = 0;
+    forEachPolygon(feedback, [&](std::span<const FeedbackVertex>) { ++count; });
+    return count;
+}
+
+void drawIndexed(std::span<const GLfloat> feedback)
+{
+    GLuint index = 0;
+    forEachPolygon(feedback, [&](std::span<const FeedbackVertex> corners) {
+        ++index;
+        glColor3ub(index & 0xFF, (index >> 8) & 0xFF, (index >> 16) & 0xFF);
+        glBegin(GL_POLYGON);
+        for (const FeedbackVertex& corner : corners)
+            glVertex3f(corner.x, corner.y, corner.z);
+        glEnd();
+    });
+}
+
+/// Draws each polygon in a colour of its own, later ones over earlier ones of the same depth as on
+/// the screen, and marks those that own a pixel. Null when no buffer is to be had.
+std::vector<bool> indexRender(std::span<const GLfloat> feedback, std::size_t count,
+                              const QSize& window)
+{
+    QOpenGLFramebufferObject buffer(window, QOpenGLFramebufferObject::Depth);
+    if (!buffer.isValid() || !buffer.bind())
+        return {};
+    {
+        const ScopedAttributes saved(GL_ALL_ATTRIB_BITS);
+        glViewport(0, 0, window.width(), window.height());
+        for (const GLenum capability :
+             {GL_LIGHTING, GL_TEXTURE_1D, GL_TEXTURE_2D, GL_BLEND, GL_DITHER, GL_ALPHA_TEST,
+              GL_MULTISAMPLE, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_POLYGON_SMOOTH})
+            glDisable(capability);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glShadeModel(GL_FLAT);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const ScopedMatrix projection(GL_PROJECTION);
+        glOrtho(0, window.width(), 0, window.height(), 0, -1);
+        const ScopedMatrix modelView(GL_MODELVIEW);
+        drawIndexed(feedback);
+    }
+    std::vector<GLuint> pixels(static_cast<std::size_t>(window.width()) * window.height());
+    glReadPixels(0, 0, window.width(), window.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    QOpenGLFramebufferObject::bindDefault();
+
+    std::vector<bool> owners(count);
+    for (const GLuint pixel : pixels) {
+        // Red, green and blue bytes in this order, whatever the byte order of the machine.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&pixel);
+        const std::size_t index = bytes[0] | bytes[1] << 8 | bytes[2] << 16;
+        if (index != 0 && index <= count)
+            owners[index - 1] = true;
+    }
+    return owners;
+}
+
+/// Which polygons of the frame the exporter is given.
+std::vector<bool> polygonsToKeep(const GLWidget& view, std::span<const GLfloat> feedback)
+{
+    const std::size_t count = countPolygons(feedback);
+    std::vector<bool> owners;
+    if (!showsThrough(view) && count <= kMostIndexedPolygons)
+        owners = indexRender(feedback, count, view.size());
+    return owners.empty() ? std::vector<bool>(count, true) : owners;
+}
+
+/// False when the page does not fit a feedback buffer of that many values.
+bool recordPage(GLWidget& view, VectorFormat format, const RecordedFrame& frame,
+                const std::vector<bool>& keeps, int bufferSize, std::FILE* stream)
+{
+    const auto [sort, options] = pageSorting(view, format);
     const Rgb background = colorFromName(view.drawSettings.colors.background);
     glClearColor(background.r, background.g, background.b, 1);
     glViewport(0, 0, view.width(), view.height());
-    if (gl2psBeginPage("ScreenShot", "Norvexa", nullptr, formatCode(format), sort,
-                       pageOptions(view, format), GL_RGBA, 0, nullptr, 0, 0, 0, bufferSize, stream,
-                       "") != GL2PS_SUCCESS)
+    if (gl2psBeginPage("ScreenShot", "Norvexa", nullptr, formatCode(format), sort, options, GL_RGBA,
+                       0, nullptr, 0, 0, 0, bufferSize, stream, "") != GL2PS_SUCCESS)
         throw errUnknown;
+    // The formats know no other way to blend, so it stands in for the screen's.
+    gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Whatever happens, the page must end: until then the view draws nothing.
-    const errors drawing = guarded("drawPage", [&] { drawPage(view); });
+    const errors replaying = guarded(
+        "replayFrame", [&] { replayFrame(frame.feedback, frame.texts, view.size(), keeps); });
     const GLint result = gl2psEndPage();
-    throwIfFailed(drawing);
+    throwIfFailed(replaying);
     if (result == GL2PS_ERROR)
         throw errUnknown;
     return result != GL2PS_OVERFLOW;
@@ -138,9 +255,13 @@ void writeVectorPicture(GLWidget& view, VectorFormat format, OutputBuffer& out)
 {
     const ScopedDecimalPoint decimalPoint;
     view.makeCurrent();
-    for (int bufferSize = kFirstBufferSize;; bufferSize = checkedCount(bufferSize, 2)) {
+    const RecordedFrame frame = recordFrame(view);
+    const std::vector<bool> keeps = polygonsToKeep(view, frame.feedback);
+    // The page holds no more than the frame, and what gl2ps adds of its own.
+    const int firstSize = checkedCount(countOf(frame.feedback) / 4 + 1024, 5);
+    for (int bufferSize = firstSize;; bufferSize = checkedCount(bufferSize, 2)) {
         const Draft draft;
-        if (recordPage(view, format, bufferSize, draft.stream())) {
+        if (recordPage(view, format, frame, keeps, bufferSize, draft.stream())) {
             copyPage(draft, format, view.size(), out);
             return;
         }

@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <numbers>
 #include <sys/resource.h>
 
 namespace {
@@ -228,6 +229,48 @@ TEST_F(Pictures, TextsStandWhereTheScreenHasThem)
     }
     EXPECT_THAT(runTool("pdftotext", {"-raw", files.path("texts.pdf"), "-"}).toStdString(),
                 AllOf(HasSubstr("S = 4"), HasSubstr("X"), HasSubstr("Y")));
+}
+
+TEST_F(Pictures, AClosedSurfaceWithItsEdgesIsAsOnScreen)
+{
+    // A sphere of 40 x 20 squares, two triangles each: its far half hides behind the near one.
+    constexpr int kColumns = 40;
+    constexpr int kRows = 20;
+    std::string file = "OFF\n" + std::to_string((kColumns + 1) * (kRows + 1)) + " " +
+                       std::to_string(2 * kColumns * kRows) + " 0\n";
+    for (int row = 0; row <= kRows; ++row)
+        for (int column = 0; column <= kColumns; ++column) {
+            const double longitude = 2 * std::numbers::pi * column / kColumns;
+            const double latitude = std::numbers::pi * (1.0 * row / kRows - 0.5);
+            file += QString("%1 %2 %3\n")
+                        .arg(std::cos(latitude) * std::cos(longitude))
+                        .arg(std::cos(latitude) * std::sin(longitude))
+                        .arg(std::sin(latitude))
+                        .toStdString();
+        }
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const int corner = row * (kColumns + 1) + column;
+            const int above = corner + kColumns + 1;
+            file += QString("3 %1 %2 %3\n3 %2 %4 %3\n")
+                        .arg(corner)
+                        .arg(corner + 1)
+                        .arg(above)
+                        .arg(above + 1)
+                        .toStdString();
+        }
+    open("sphere.off", file);
+    drag(view(), {300, 200}, {330, 240});
+    ASSERT_GT(drawnPixels(), 50000);
+    for (const QString& suffix : kVectorSuffixes) {
+        SCOPED_TRACE(qPrintable(suffix));
+        expectShowsFrame(saved("sphere" + suffix));
+    }
+    // The readers of the other formats draw thin lines wider.
+    trigger("actionViewSurfaceEdges");
+    const int onScreen = countPixels(frame(), Qt::black, 60);
+    EXPECT_THAT(countPixels(saved("edges.svg"), Qt::black, 60),
+                AllOf(Gt(onScreen * 2 / 3), Lt(onScreen * 3 / 2)));
 }
 
 TEST_F(Pictures, WhatLiesBehindATransparentFaceShowsThroughIt)
