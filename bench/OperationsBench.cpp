@@ -81,16 +81,14 @@ void threeDefaultIsosurfacesInTheWindow(benchmark::State& state)
     driver.view().addModel(std::move(grid), GLWidget::Centering::Center);
     settle();
     auto& count = driver.widget<QSpinBox>("IsoControl", "spinBox_count");
-    count.blockSignals(true);
-    count.setValue(2);
-    count.blockSignals(false);
-    settle();
+    typeInto(count, "2", Qt::Key_Return);
+    driver.runObjectsCommand("Delete");
 
     QElapsedTimer timer;
     int frames = 0;
     const double bytes = memoryRise([&] {
         timer.start();
-        frames = driver.framesDrawnBy([&] { count.setValue(3); });
+        frames = driver.framesDrawnBy([&] { typeInto(count, "3", Qt::Key_Return); });
     });
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     if (frames == 0 || driver.model().meshes.size() != 3)

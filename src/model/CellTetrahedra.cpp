@@ -44,46 +44,77 @@ CutPolygon CutPolygon::ofNodes(const std::array<int, 4>& nodes)
     return polygon;
 }
 
-int& SharedPoints::numberAt(std::uint64_t place)
+int& SharedPoints::numberAt(std::uint64_t place, std::uint64_t along, int slab)
 {
-    if (2 * (m_count + 1) > m_slots.size())
+    if (slab != m_slab)
+        moveTo(slab);
+    Slot& slot = insert(place + 1);
+    slot.along = static_cast<std::uint32_t>(along - 4 * static_cast<std::uint64_t>(slab));
+    return slot.number;
+}
+
+SharedPoints::Slot& SharedPoints::insert(std::uint64_t stored)
+{
+    if (2 * (m_used.size() + 1) > m_slots.size())
         grow();
     constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-    const std::uint64_t stored = place + 1;
     for (std::size_t probe = (stored * kGoldenRatio) >> 32;; ++probe) {
-        Slot& slot = m_slots[probe & (m_slots.size() - 1)];
+        const std::size_t index = probe & (m_slots.size() - 1);
+        Slot& slot = m_slots[index];
         if (slot.place == stored)
-            return slot.number;
+            return slot;
         if (slot.place == 0) {
-            ++m_count;
+            m_used.push_back(static_cast<std::uint32_t>(index));
             slot.place = stored;
-            return slot.number;
+            return slot;
         }
     }
+}
+
+void SharedPoints::moveTo(int slab)
+{
+    // The points on the face between the two slabs stay.
+    std::vector<Slot> kept;
+    for (const std::uint32_t index : m_used) {
+        if (slab == m_slab + 1 && m_slots[index].along == 4)
+            kept.push_back({m_slots[index].place, 0, m_slots[index].number});
+        m_slots[index] = {};
+    }
+    m_used.clear();
+    m_slab = slab;
+    for (const Slot& slot : kept)
+        insert(slot.place) = slot;
 }
 
 void SharedPoints::grow()
 {
     std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(2 * m_slots.size()));
-    m_count = 0;
+    m_used.clear();
     for (const Slot& slot : old)
         if (slot.place != 0)
-            numberAt(slot.place - 1) = slot.number;
+            insert(slot.place) = slot;
 }
 
 SplitCell::SplitCell(const GridClass& grid, int i, int j, int k)
-    : m_corners(grid.getCellData(i, j, k)), m_placeStrides{
-                                                4 * static_cast<std::uint64_t>(grid.ni) - 3,
-                                                (4 * static_cast<std::uint64_t>(grid.ni) - 3) *
-                                                    (4 * static_cast<std::uint64_t>(grid.nj) - 3)}
+    : m_corners(grid.getCellData(i, j, k)),
+      m_placeStrides{4 * static_cast<std::uint64_t>(grid.ni) - 3,
+                     (4 * static_cast<std::uint64_t>(grid.ni) - 3) *
+                         (4 * static_cast<std::uint64_t>(grid.nj) - 3)},
+      m_slab(i)
 {
     for (std::size_t axis = 0; axis < m_coordinates.size(); ++axis)
         m_coordinates[axis] = sample([&](int point) { return grid.points[point][axis]; });
-    const auto ni = static_cast<std::uint64_t>(grid.ni);
-    const auto nj = static_cast<std::uint64_t>(grid.nj);
+    const int first = grid.pointIndex(i, j, k);
+    const int layer = grid.ni * grid.nj;
     for (int node = 0; node < kFirstCentreNode; ++node) {
-        const auto point = static_cast<std::uint64_t>(m_corners[node / 4][node % 4]);
-        m_places[node] = {2 * (point % ni), 2 * (point / ni % nj), 2 * (point / ni / nj)};
+        int step = m_corners[node / 4][node % 4] - first;
+        const int dk = step >= layer ? 1 : 0;
+        step -= dk * layer;
+        const int dj = step >= grid.ni ? 1 : 0;
+        const int di = step - dj * grid.ni;
+        m_places[node] = {2 * static_cast<std::uint64_t>(i + di),
+                          2 * static_cast<std::uint64_t>(j + dj),
+                          2 * static_cast<std::uint64_t>(k + dk)};
     }
     // A centre is the mean of its corners.
     for (std::size_t axis = 0; axis < 3; ++axis) {

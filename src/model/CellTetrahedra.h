@@ -50,23 +50,30 @@ struct CutPolygon {
 };
 
 /// The points that the polygons of one grid share: one for each place where they can lie, a node
-/// or a point between two nodes of a cell, which the sum of the two nodes' positions names.
+/// or a point between two nodes of a cell, which the sum of the two nodes' positions names. The
+/// cells come in slabs of one I, in order: a point can be shared only within a slab and with the
+/// next, so only those two are kept.
 class SharedPoints {
 public:
     /// The number of the point at the place, or -1 the first time. Then the caller appends the
-    /// point and stores its number there before it asks again.
-    int& numberAt(std::uint64_t place);
+    /// point and stores its number there before it asks again. `along` is the place's I, which
+    /// lies from 4 × slab to 4 × slab + 4.
+    int& numberAt(std::uint64_t place, std::uint64_t along, int slab);
 
 private:
     struct Slot {
         std::uint64_t place = 0; ///< One more than the place, so that 0 is free.
+        std::uint32_t along = 0;
         int number = -1;
     };
 
+    Slot& insert(std::uint64_t stored);
+    void moveTo(int slab);
     void grow();
 
     std::vector<Slot> m_slots = std::vector<Slot>(1024);
-    std::size_t m_count = 0;
+    std::vector<std::uint32_t> m_used;
+    int m_slab = -1;
 };
 
 /// One solid cell of a grid with its nodes.
@@ -97,7 +104,7 @@ public:
             return false;
         std::vector<int>& corners = mesh.cells[polygonKind(polygon.size)];
         for (const CutPoint& point : polygon.points()) {
-            int& number = shared.numberAt(placeOf(point));
+            int& number = shared.numberAt(placeOf(point), alongOf(point), m_slab);
             if (number < 0) {
                 number = checkedCount(mesh.points.size());
                 mesh.points.push_back(toDouble(position(point)));
@@ -115,12 +122,17 @@ private:
     static void fillCentres(NodeValues& values);
     Float3 position(const CutPoint& point) const;
     std::uint64_t placeOf(const CutPoint& point) const;
+    std::uint64_t alongOf(const CutPoint& point) const
+    {
+        return m_places[point.from][0] + m_places[point.to][0];
+    }
 
     GridClass::CellCorners m_corners;
     std::array<NodeValues, 3> m_coordinates;
     std::array<NodePlace, kCellCentreNode + 1> m_places;
     /// Of the sums of two places.
     std::array<std::uint64_t, 2> m_placeStrides;
+    int m_slab;
 };
 
 /// Where the surface passes through the tetrahedron. Of two tetrahedra that share a face on the
