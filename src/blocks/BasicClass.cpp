@@ -112,16 +112,17 @@ void BasicClass::discardDrawData()
     release(viewPointIndices, edges, triangles, normals);
     trianglesChanged();
     m_lists.invalidateAll();
+    m_buffers.invalidateAll();
 }
 
 void BasicClass::viewPointsChanged()
 {
-    m_lists.invalidate(DisplayLists::Points);
+    m_buffers.invalidate(DrawBuffers::ViewPoints);
 }
 
 void BasicClass::edgesChanged()
 {
-    m_lists.invalidate(DisplayLists::Lines);
+    m_buffers.invalidate(DrawBuffers::Lines);
 }
 
 void BasicClass::overlayChanged()
@@ -133,12 +134,17 @@ void BasicClass::trianglesChanged()
 {
     ++m_triangleRevision;
     release(funcCoords, vertexColors);
+    for (const auto buffer : {DrawBuffers::Triangles, DrawBuffers::CornerPositions})
+        m_buffers.invalidate(buffer);
     faceColorsChanged();
 }
 
 void BasicClass::faceColorsChanged()
 {
-    m_lists.invalidate(DisplayLists::Faces);
+    for (const auto buffer :
+         {DrawBuffers::Coordinates, DrawBuffers::CornerCoordinates, DrawBuffers::CornerColors})
+        m_buffers.invalidate(buffer);
+    m_buffers.facesFilled = false;
     clearIsolines();
 }
 
@@ -149,12 +155,19 @@ void BasicClass::constructFlatNormals()
     normals.reserve(triangles.size());
     for (const auto& [a, b, c] : triangles)
         normals.push_back(triangleNormal(points[a], points[b], points[c]));
-    m_lists.invalidate(DisplayLists::Faces);
+    normalsChanged();
 }
 
 void BasicClass::constructSmoothNormals()
 {
     normals = smoothNormals(points, triangles);
     m_normalsPerPoint = true;
-    m_lists.invalidate(DisplayLists::Faces);
+    normalsChanged();
+}
+
+void BasicClass::normalsChanged()
+{
+    m_buffers.invalidate(DrawBuffers::Normals);
+    m_buffers.invalidate(DrawBuffers::CornerNormals);
+    m_buffers.facesFilled = false;
 }

@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "base/Vec3.h"
 #include "blocks/DisplayLists.h"
+#include "blocks/DrawBuffers.h"
 #include "blocks/ValueRange.h"
 #include "blocks/ViewFlags.h"
 
@@ -61,8 +62,8 @@ struct BlockStyle {
 /// What meshes and grids share: points with their functions, colours, and the data to draw.
 ///
 /// Whoever fills or changes the points, cells or functions calls `prepare` afterwards. The data to
-/// draw is derived from them; an operation that rebuilds a piece of it marks its display list, and
-/// the next `draw` compiles the marked lists that it shows. Only drawing and destruction need the
+/// draw is derived from them; an operation that rebuilds a piece of it marks its buffers, and the
+/// next `draw` fills the marked buffers that it shows. Only drawing and destruction need the
 /// OpenGL context.
 class BasicClass {
 public:
@@ -126,6 +127,7 @@ public:
     void drawTriangleCell(int triangle) const;
     void clearSelectedFaces();
     unsigned listBase() const { return m_lists.listBase(); }
+    unsigned bufferName(DrawBuffers::Buffer buffer) const { return m_buffers.name(buffer); }
 
     QString name;
     int zoneNumber = 0;
@@ -170,7 +172,7 @@ protected:
 
     static std::vector<ValueRange> rangesOf(const std::vector<std::vector<_DREAL>>& functions);
 
-    /// Empties everything to draw but the border edges and the overlay, and marks every list.
+    /// Empties everything to draw but the border edges and the overlay, and marks every buffer.
     void discardDrawData();
 
     // A subclass calls these after it has rebuilt that piece of the data to draw.
@@ -186,11 +188,14 @@ protected:
     void constructSmoothNormals();
 
 private:
-    /// Compiles the lists that are shown and out of date.
-    void buildDisplayLists(const BlockStyle& style);
+    /// Fills the buffers and compiles the lists that are shown and out of date.
+    void buildDrawData(const BlockStyle& style);
+    void buildFaceBuffers();
+    void normalsChanged();
 
     DisplayLists m_lists;
-    bool m_listsAllPoints = false;
+    DrawBuffers m_buffers;
+    bool m_allPointsBuilt = false;
     unsigned m_triangleRevision = 0;
     bool m_normalsPerPoint = false;
     bool m_hasIsolines = false;

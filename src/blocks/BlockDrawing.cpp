@@ -5,6 +5,8 @@
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 
+#include <optional>
+
 namespace {
 
 /// All that drawing a block changes outside its faces.
@@ -23,18 +25,6 @@ void emitNormal(const Float3& normal)
     glNormal3f(normal.x, normal.y, normal.z);
 }
 
-void emitPoints(const BasicClass& block, bool all)
-{
-    glBegin(GL_POINTS);
-    if (all)
-        for (const _DREAL3& point : block.points)
-            emitVertex(toFloat(point));
-    else
-        for (const int point : block.viewPointIndices)
-            emitVertex(toFloat(block.points[point]));
-    glEnd();
-}
-
 void emitLines(const BasicClass& block, std::span<const Edge> lines)
 {
     glBegin(GL_LINES);
@@ -44,33 +34,90 @@ void emitLines(const BasicClass& block, std::span<const Edge> lines)
     glEnd();
 }
 
-/// `emitAttributes(corner)` comes before each vertex, with three corners to a triangle.
-template <typename EmitAttributes>
-void emitTriangles(const BasicClass& block, EmitAttributes emitAttributes)
-{
-    std::size_t corner = 0;
-    glBegin(GL_TRIANGLES);
-    for (const Triangle& triangle : block.triangles) {
-        for (const int point : triangle) {
-            emitAttributes(corner++);
-            emitVertex(toFloat(block.points[point]));
-        }
+/// Vertex arrays and the buffers bound to them for one scope.
+class ScopedArrays {
+public:
+    explicit ScopedArrays(const DrawBuffers& buffers) : m_buffers(buffers)
+    {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     }
-    glEnd();
+
+    ~ScopedArrays()
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glPopClientAttrib();
+    }
+
+    Q_DISABLE_COPY_MOVE(ScopedArrays)
+
+    /// `point` sets the array's pointer into the bound buffer.
+    template <typename Point>
+    bool use(DrawBuffers::Buffer buffer, GLenum array, Point point)
+    {
+        if (!m_buffers.bind(buffer, GL_ARRAY_BUFFER))
+            return false;
+        glEnableClientState(array);
+        point();
+        return true;
+    }
+
+    bool usePositions(DrawBuffers::Buffer buffer)
+    {
+        return use(buffer, GL_VERTEX_ARRAY, [] { glVertexPointer(3, GL_FLOAT, 0, nullptr); });
+    }
+
+    void drawIndexed(DrawBuffers::Buffer indices, GLenum primitive, std::size_t count)
+    {
+        if (count > 0 && m_buffers.bind(indices, GL_ELEMENT_ARRAY_BUFFER))
+            glDrawElements(primitive, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+    }
+
+private:
+    const DrawBuffers& m_buffers;
+};
+
+/// OpenGL ignores the colours and coordinates that a face mode does not switch on, so one set of
+/// arrays serves every mode.
+void callFaces(const BasicClass& block, const DrawBuffers& buffers)
+{
+    using B = DrawBuffers;
+    ScopedArrays arrays(buffers);
+    const auto normals = [] { glNormalPointer(GL_FLOAT, 0, nullptr); };
+    const auto coordinates = [] { glTexCoordPointer(1, GL_FLOAT, 0, nullptr); };
+    if (buffers.facesByIndex) {
+        if (!arrays.usePositions(B::Positions))
+            return;
+        arrays.use(B::Normals, GL_NORMAL_ARRAY, normals);
+        arrays.use(B::Coordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
+        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
+        return;
+    }
+    if (!arrays.usePositions(B::CornerPositions))
+        return;
+    arrays.use(B::CornerNormals, GL_NORMAL_ARRAY, normals);
+    arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
+    arrays.use(B::CornerColors, GL_COLOR_ARRAY,
+               [] { glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr); });
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(3 * block.triangles.size()));
 }
 
-/// OpenGL ignores the colours and coordinates that a face mode does not switch on, so one list
-/// serves every mode.
-void emitFaces(const BasicClass& block)
+void callPoints(const BasicClass& block, const DrawBuffers& buffers, bool all)
 {
-    emitTriangles(block, [&block](std::size_t corner) {
-        if (!block.normals.empty())
-            emitNormal(block.cornerNormal(corner));
-        if (!block.funcCoords.empty())
-            glTexCoord1f(block.funcCoords[corner]);
-        if (!block.vertexColors.empty())
-            emitColor(block.vertexColors[corner]);
-    });
+    ScopedArrays arrays(buffers);
+    if (!arrays.usePositions(DrawBuffers::Positions))
+        return;
+    if (all)
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(block.points.size()));
+    else
+        arrays.drawIndexed(DrawBuffers::ViewPoints, GL_POINTS, block.viewPointIndices.size());
+}
+
+void callLines(const BasicClass& block, const DrawBuffers& buffers)
+{
+    ScopedArrays arrays(buffers);
+    if (arrays.usePositions(DrawBuffers::Positions))
+        arrays.drawIndexed(DrawBuffers::Lines, GL_LINES, 2 * block.edges.size());
 }
 
 void emitColorBands(const BasicClass& block, const ColorScaleTexture& scale)
@@ -158,7 +205,14 @@ void setFaceMaterial(const BasicClass& block)
     }
 }
 
-void drawFunctionFaces(const BasicClass& block, const DisplayLists& lists, const BlockStyle& style)
+/// What a block has built to draw from.
+struct Built {
+    const DisplayLists& lists;
+    const DrawBuffers& buffers;
+    bool allPoints = false;
+};
+
+void drawFunctionFaces(const BasicClass& block, const Built& built, const BlockStyle& style)
 {
     if (style.withoutTexture) {
         glDisable(GL_LIGHTING); // As the texture replaces the lit colour.
@@ -166,11 +220,11 @@ void drawFunctionFaces(const BasicClass& block, const DisplayLists& lists, const
     } else {
         glEnable(GL_TEXTURE_1D);
         style.colorScale.bind();
-        lists.call(DisplayLists::Faces);
+        callFaces(block, built.buffers);
     }
 }
 
-void drawFaces(const BasicClass& block, const DisplayLists& lists, const BlockStyle& style)
+void drawFaces(const BasicClass& block, const Built& built, const BlockStyle& style)
 {
     const ScopedAttributes saved(kFaceAttributes);
     // Pushed back, so that the lines and the overlay that lie in the faces win the depth test.
@@ -183,12 +237,12 @@ void drawFaces(const BasicClass& block, const DisplayLists& lists, const BlockSt
     PenObserver::notify();
     setFaceMaterial(block);
     if (showsFunction(block))
-        drawFunctionFaces(block, lists, style);
+        drawFunctionFaces(block, built, style);
     else
-        lists.call(DisplayLists::Faces);
+        callFaces(block, built.buffers);
 }
 
-void drawOverlay(const BasicClass& block, const DisplayLists& lists)
+void drawOverlay(const BasicClass& block, const Built& built)
 {
     // Points and lines are lit by the current normal, which must not be that of the last triangle.
     const ScopedAttributes saved(GL_CURRENT_BIT | GL_POLYGON_BIT);
@@ -196,14 +250,14 @@ void drawOverlay(const BasicClass& block, const DisplayLists& lists)
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(0.5F, 1);
     setMaterial(block.selectionColor);
-    lists.call(DisplayLists::SelectedFaces);
+    built.lists.call(DisplayLists::SelectedFaces);
 }
 
-void drawPoints(const BasicClass& block, const DisplayLists& lists, const BlockStyle& style)
+void drawPoints(const BasicClass& block, const Built& built, const BlockStyle& style)
 {
     const ScopedRoundPoints round(style.settings.pointThickness);
     setMaterial(block.pointColor);
-    lists.call(DisplayLists::Points);
+    callPoints(block, built.buffers, built.allPoints);
 }
 
 void setLineStyle(const Rgba& color, int width)
@@ -212,11 +266,11 @@ void setLineStyle(const Rgba& color, int width)
     setLineWidth(width);
 }
 
-void drawLines(const BasicClass& block, const DisplayLists& lists, const BlockStyle& style)
+void drawLines(const BasicClass& block, const Built& built, const BlockStyle& style)
 {
     if (showsEdges(block)) {
         setLineStyle(block.edgeColor, style.settings.lineThickness);
-        lists.call(DisplayLists::Lines);
+        callLines(block, built.buffers);
     }
     if (!block.boundaryEdges.empty()) {
         setLineStyle(block.boundaryEdgeColor, style.settings.boundLineThickness);
@@ -226,22 +280,88 @@ void drawLines(const BasicClass& block, const DisplayLists& lists, const BlockSt
         setLineStyle(block.isolineColor, style.settings.isoline_width);
         if (style.isolineColors)
             glDisable(GL_LIGHTING);
-        lists.call(DisplayLists::Isolines);
+        built.lists.call(DisplayLists::Isolines);
     }
+}
+
+/// The coordinates of the points, when every corner has that of its point; nothing otherwise.
+std::optional<std::vector<float>> pointCoordinates(const BasicClass& block)
+{
+    std::vector<float> coordinates(block.funcCoords.empty() ? 0 : block.points.size());
+    if (coordinates.empty())
+        return coordinates;
+    std::size_t corner = 0;
+    for (const Triangle& triangle : block.triangles)
+        for (const int point : triangle)
+            coordinates[point] = block.funcCoords[corner++];
+    corner = 0;
+    for (const Triangle& triangle : block.triangles)
+        for (const int point : triangle)
+            if (coordinates[point] != block.funcCoords[corner++])
+                return std::nullopt;
+    return coordinates;
+}
+
+void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points)
+{
+    buffers.fill<Float3>(DrawBuffers::Positions, points.size(), [&](std::span<Float3> positions) {
+        std::ranges::transform(points, positions.begin(),
+                               [](const _DREAL3& p) { return toFloat(p); });
+    });
 }
 
 } // namespace
 
-void BasicClass::buildDisplayLists(const BlockStyle& style)
+/// Where every corner has the attributes of its point, the triangles draw by index from arrays of
+/// one element a point; otherwise from arrays of one element a corner.
+void BasicClass::buildFaceBuffers()
 {
-    if (std::exchange(m_listsAllPoints, style.drawAllPoints) != style.drawAllPoints)
+    using B = DrawBuffers;
+    if (m_buffers.facesFilled)
+        return;
+    std::optional<std::vector<float>> coordinates;
+    if (vertexColors.empty() && (m_normalsPerPoint || normals.empty()))
+        coordinates = pointCoordinates(*this);
+    m_buffers.facesByIndex = coordinates.has_value();
+    if (m_buffers.facesByIndex) {
+        m_buffers.drop(
+            {B::CornerPositions, B::CornerNormals, B::CornerCoordinates, B::CornerColors});
+        fillPositions(m_buffers, points);
+        m_buffers.upload<Float3>(B::Normals, normals);
+        m_buffers.upload<float>(B::Coordinates, *coordinates);
+        m_buffers.upload<Triangle>(B::Triangles, triangles);
+        m_buffers.facesFilled = m_buffers.isUpToDate(B::Triangles);
+        return;
+    }
+    m_buffers.drop({B::Normals, B::Coordinates, B::Triangles});
+    m_buffers.fill<Float3>(B::CornerPositions, 3 * triangles.size(), [this](std::span<Float3> at) {
+        auto corner = at.begin();
+        for (const Triangle& triangle : triangles)
+            for (const int point : triangle)
+                *corner++ = toFloat(points[point]);
+    });
+    m_buffers.fill<Float3>(B::CornerNormals, normals.empty() ? 0 : 3 * triangles.size(),
+                           [this](std::span<Float3> at) {
+                               for (std::size_t corner = 0; corner < at.size(); ++corner)
+                                   at[corner] = cornerNormal(corner);
+                           });
+    m_buffers.upload<float>(B::CornerCoordinates, funcCoords);
+    m_buffers.upload<ByteColor>(B::CornerColors, vertexColors);
+    m_buffers.facesFilled = m_buffers.isUpToDate(B::CornerPositions);
+}
+
+void BasicClass::buildDrawData(const BlockStyle& style)
+{
+    if (std::exchange(m_allPointsBuilt, style.drawAllPoints) != style.drawAllPoints)
         viewPointsChanged();
-    if (viewFlags.showPoints)
-        m_lists.compile(DisplayLists::Points, [this] { emitPoints(*this, m_listsAllPoints); });
+    if (viewFlags.showPoints || showsEdges(*this))
+        fillPositions(m_buffers, points);
+    if (viewFlags.showPoints && !m_allPointsBuilt)
+        m_buffers.upload<int>(DrawBuffers::ViewPoints, viewPointIndices);
     if (showsEdges(*this))
-        m_lists.compile(DisplayLists::Lines, [this] { emitLines(*this, edges); });
+        m_buffers.upload<Edge>(DrawBuffers::Lines, edges);
     if (showsFaces(*this))
-        m_lists.compile(DisplayLists::Faces, [this] { emitFaces(*this); });
+        buildFaceBuffers();
     if (!selectedTriangles.empty())
         m_lists.compile(DisplayLists::SelectedFaces,
                         [this] { emitFlatTriangles(points, selectedTriangles); });
@@ -251,17 +371,18 @@ void BasicClass::buildDisplayLists(const BlockStyle& style)
 
 void BasicClass::draw(const BlockStyle& style)
 {
-    buildDisplayLists(style);
+    buildDrawData(style);
+    const Built built{m_lists, m_buffers, m_allPointsBuilt};
     const ScopedAttributes saved(kBlockAttributes);
     lightBothSides();
     glDepthFunc(GL_LESS);
     if (showsFaces(*this))
-        drawFaces(*this, m_lists, style);
+        drawFaces(*this, built, style);
     if (!selectedTriangles.empty())
-        drawOverlay(*this, m_lists);
+        drawOverlay(*this, built);
     if (viewFlags.showPoints)
-        drawPoints(*this, m_lists, style);
-    drawLines(*this, m_lists, style);
+        drawPoints(*this, built, style);
+    drawLines(*this, built, style);
 }
 
 void BasicClass::drawTriangleCell(int triangle) const

@@ -2,12 +2,12 @@
 
 #include <bitset>
 
-/// The five OpenGL display lists of a block, and which of them are out of date. The names are taken
+/// The OpenGL display lists of a block, and which of them are out of date. The names are taken
 /// from OpenGL at the first compilation and given back on destruction, so a block that was never
 /// drawn owns none. A copy starts without lists.
 class DisplayLists {
 public:
-    enum List { Points, Lines, Faces, SelectedFaces, Isolines, ListCount };
+    enum List { SelectedFaces, Isolines, ListCount };
 
     DisplayLists() = default;
     DisplayLists(const DisplayLists&) {}
@@ -29,7 +29,7 @@ public:
 
     void call(List list) const;
 
-    /// The first of the five names, or 0 while there are none.
+    /// The first of the names, or 0 while there are none.
     unsigned listBase() const { return m_listBase; }
 
 private:

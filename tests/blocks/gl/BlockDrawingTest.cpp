@@ -53,10 +53,27 @@ std::vector<float> openGlState()
 {
     std::vector<float> state;
     const auto room = [&state] { return &*state.insert(state.end(), 4, 0.0F); };
-    for (const GLenum name :
-         {GL_LIGHTING, GL_TEXTURE_1D, GL_BLEND, GL_BLEND_DST, GL_COLOR_MATERIAL, GL_POINT_SMOOTH,
-          GL_POLYGON_OFFSET_FILL, GL_DEPTH_FUNC, GL_LINE_WIDTH, GL_POINT_SIZE, GL_CURRENT_COLOR,
-          GL_CURRENT_NORMAL, GL_LIGHT_MODEL_TWO_SIDE, GL_ATTRIB_STACK_DEPTH})
+    for (const GLenum name : {GL_LIGHTING,
+                              GL_TEXTURE_1D,
+                              GL_BLEND,
+                              GL_BLEND_DST,
+                              GL_COLOR_MATERIAL,
+                              GL_POINT_SMOOTH,
+                              GL_POLYGON_OFFSET_FILL,
+                              GL_DEPTH_FUNC,
+                              GL_LINE_WIDTH,
+                              GL_POINT_SIZE,
+                              GL_CURRENT_COLOR,
+                              GL_CURRENT_NORMAL,
+                              GL_LIGHT_MODEL_TWO_SIDE,
+                              GL_ATTRIB_STACK_DEPTH,
+                              GL_VERTEX_ARRAY,
+                              GL_NORMAL_ARRAY,
+                              GL_COLOR_ARRAY,
+                              GL_TEXTURE_COORD_ARRAY,
+                              GL_ARRAY_BUFFER_BINDING,
+                              GL_ELEMENT_ARRAY_BUFFER_BINDING,
+                              GL_CLIENT_ATTRIB_STACK_DEPTH})
         glGetFloatv(name, room());
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, room());
     return state;
@@ -193,11 +210,11 @@ TEST_F(BlockDrawing, LeavesTheOpenGlStateAlone)
     }
 }
 
-TEST_F(BlockDrawing, ListsAreCompiledOnlyWhenShownAndChanged)
+TEST_F(BlockDrawing, BuffersAreFilledOnlyWhenShownAndChanged)
 {
     grid->viewFlags.faceMode = FaceMode::Off;
     render();
-    EXPECT_EQ(grid->listBase(), 0U);
+    EXPECT_EQ(grid->bufferName(DrawBuffers::CornerPositions), 0U);
 
     grid->viewFlags.faceMode = FaceMode::Normal;
     const QImage first = render();
@@ -207,15 +224,15 @@ TEST_F(BlockDrawing, ListsAreCompiledOnlyWhenShownAndChanged)
     EXPECT_NE(render(), first);
 }
 
-TEST_F(BlockDrawing, ABlockDeletesItsOwnListsAndNoOthers)
+TEST_F(BlockDrawing, ABlockDeletesItsOwnBuffersAndNoOthers)
 {
     const QImage first = render();
-    const unsigned base = grid->listBase();
+    const unsigned faces = grid->bufferName(DrawBuffers::CornerPositions);
     makeGrid(2, 2, 2).reset();
     EXPECT_EQ(canvas.render([&] { grid->clone()->draw(style); }), first);
     EXPECT_EQ(render(), first);
     grid.reset();
-    EXPECT_FALSE(glIsList(base + DisplayLists::Faces));
+    EXPECT_FALSE(glIsBuffer(faces));
 }
 
 TEST_F(BlockDrawing, TheScaleReusesOneTexture)

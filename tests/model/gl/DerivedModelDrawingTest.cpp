@@ -19,11 +19,11 @@ protected:
     }
 
     /// Far more names are tried than a hundred models take.
-    static int displayListCount()
+    static int namesInUse()
     {
         int count = 0;
         for (GLuint name = 1; name < 5000; ++name)
-            count += glIsList(name);
+            count += glIsList(name) + glIsBuffer(name);
         return count;
     }
 
@@ -33,7 +33,7 @@ protected:
     ModelListClass models;
 };
 
-TEST_F(DerivedModelDrawing, AHundredResultsLeaveNoDisplayListBehind)
+TEST_F(DerivedModelDrawing, AHundredResultsLeaveNoListOrBufferBehind)
 {
     ModelClass& source = models.append(makeShownModel(withField(makeGrid(3, 3, 3), &_DREAL3::z)));
     const std::function<DerivedModel()> operations[] = {
@@ -50,16 +50,16 @@ TEST_F(DerivedModelDrawing, AHundredResultsLeaveNoDisplayListBehind)
         },
     };
     render();
-    const int listsOfSource = displayListCount();
+    const int namesOfSource = namesInUse();
     for (int round = 0; round < 100; ++round) {
         models.append(soundModel(operations[round % std::size(operations)]()), &source);
         render();
         ASSERT_FALSE(isNear(canvas.colorAt(0.5, 0.5), GlCanvas::kBackground)) << round;
-        ASSERT_GT(displayListCount(), listsOfSource);
+        ASSERT_GT(namesInUse(), namesOfSource);
         models.remove(models.count() - 1);
         source.setVisible(true);
     }
-    EXPECT_EQ(displayListCount(), listsOfSource);
+    EXPECT_EQ(namesInUse(), namesOfSource);
     EXPECT_EQ(source.countDescendants(), 0);
     EXPECT_EQ(source.transform.use_count(), 1);
 }

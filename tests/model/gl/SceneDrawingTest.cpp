@@ -108,14 +108,14 @@ TEST_F(SceneDrawing, SurvivesEndlessZooming)
     EXPECT_TRUE(shows(-0.1, -0.1, Qt::red));
 }
 
-TEST_F(SceneDrawing, ARemovedModelGivesItsListsBack)
+TEST_F(SceneDrawing, ARemovedModelGivesItsBuffersBack)
 {
     const MeshClass& mesh = *addSquare({}, Qt::red).meshes[0];
     render();
-    const unsigned lists = mesh.listBase();
-    EXPECT_TRUE(glIsList(lists + DisplayLists::Faces));
+    const unsigned triangles = mesh.bufferName(DrawBuffers::CornerPositions);
+    EXPECT_TRUE(glIsBuffer(triangles));
     models.remove(1);
-    EXPECT_FALSE(glIsList(lists + DisplayLists::Faces));
+    EXPECT_FALSE(glIsBuffer(triangles));
 }
 
 } // namespace

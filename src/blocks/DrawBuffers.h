@@ -1,0 +1,83 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
+/// The OpenGL buffer objects of a block, and which of them are out of date. The names are taken
+/// from OpenGL at the first fill and given back on destruction, so a block that was never drawn
+/// owns none. A copy starts without buffers.
+class DrawBuffers {
+public:
+    enum Buffer {
+        // One element a point, or indices into them.
+        Positions,
+        Normals,
+        Coordinates,
+        Triangles,
+        ViewPoints,
+        Lines,
+        // One element a triangle corner, for attributes that differ between the corners of a point.
+        CornerPositions,
+        CornerNormals,
+        CornerCoordinates,
+        CornerColors,
+        BufferCount
+    };
+
+    DrawBuffers() = default;
+    DrawBuffers(const DrawBuffers&) {}
+    DrawBuffers& operator=(const DrawBuffers&) = delete;
+    ~DrawBuffers();
+
+    void invalidate(Buffer buffer) { m_upToDate.reset(buffer); }
+    void invalidateAll() { m_upToDate.reset(); }
+    bool isUpToDate(Buffer buffer) const { return m_upToDate[buffer]; }
+
+    /// Unless the buffer is up to date, gives it room for `count` elements and lets `write` fill
+    /// them in place through a `std::span<Element>`, so that no second copy is made on the way.
+    template <typename Element, typename Write>
+    void fill(Buffer buffer, std::size_t count, Write write)
+    {
+        if (m_upToDate[buffer])
+            return;
+        if (void* data = map(buffer, count * sizeof(Element))) {
+            write(std::span(static_cast<Element*>(data), count));
+            unmap(buffer);
+        }
+    }
+
+    /// Copies an array as it stands, unless the buffer is up to date.
+    template <typename Element>
+    void upload(Buffer buffer, std::span<const Element> elements)
+    {
+        fill<Element>(buffer, elements.size(),
+                      [&](std::span<Element> data) { std::ranges::copy(elements, data.begin()); });
+    }
+
+    /// Gives back the storage of buffers that the present data does not draw from.
+    void drop(std::initializer_list<Buffer> buffers);
+
+    /// Binds the buffer to an OpenGL target, if it holds what was last filled into it and that was
+    /// not empty.
+    bool bind(Buffer buffer, unsigned target) const;
+
+    /// The OpenGL name of a buffer, or 0 while it has none.
+    unsigned name(Buffer buffer) const { return m_names[buffer]; }
+
+    /// Whether the triangles were filled in since they or their attributes last changed, and in
+    /// which of the two ways.
+    bool facesFilled = false;
+    bool facesByIndex = false;
+
+private:
+    void* map(Buffer buffer, std::size_t bytes);
+    void unmap(Buffer buffer);
+
+    std::array<unsigned, BufferCount> m_names{};
+    std::bitset<BufferCount> m_empty;
+    std::bitset<BufferCount> m_upToDate;
+};
