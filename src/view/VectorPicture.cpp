@@ -84,6 +84,12 @@ bool showsThrough(const GLWidget& view)
     return std::ranges::any_of(view.modelList.models(), isSeenThrough);
 }
 
+bool pageBlends(const GLWidget& view, VectorFormat format)
+{
+    return view.drawSettings.isBSPenable &&
+           (format == VectorFormat::SVG || format == VectorFormat::PDF);
+}
+
 /// The page's sort and options. What is hidden cannot change the picture, so an opaque frame gives
 /// the exporter only what owns a pixel of it; nothing of that overlaps, and the quick sort is
 /// exact.
@@ -220,8 +226,10 @@ bool recordPage(GLWidget& view, VectorFormat format, const RecordedFrame& frame,
     // The formats know no other way to blend, so it stands in for the screen's.
     gl2psBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Whatever happens, the page must end: until then the view draws nothing.
-    const errors replaying = guarded(
-        "replayFrame", [&] { replayFrame(frame.feedback, frame.texts, view.size(), keeps); });
+    const errors replaying = guarded("replayFrame", [&] {
+        replayFrame(frame.feedback, frame.texts, view.size(),
+                    {.background = background, .blends = pageBlends(view, format)}, keeps);
+    });
     const GLint result = gl2psEndPage();
     throwIfFailed(replaying);
     if (result == GL2PS_ERROR)

@@ -96,11 +96,53 @@ private:
     std::size_t m_next = 0;
 };
 
-void emitCorners(GLenum primitive, std::span<const FeedbackVertex> corners)
+/// The formats know one blend, source over, and the screen another: source times its alpha plus
+/// destination times source. Over the background, the two agree when the source is given another
+/// colour and alpha; this is the least alpha for which such a colour exists.
+float overAlpha(const GLfloat* rgba, const Rgb& background)
+{
+    const std::array<float, 3> under{background.r, background.g, background.b};
+    float alpha = 1.0F / 255;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float wanted = std::min(rgba[i] * (rgba[3] + under[i]), 1.0F);
+        if (under[i] < 1)
+            alpha = std::max(alpha, (wanted - under[i]) / (1 - under[i]));
+        if (under[i] > 0)
+            alpha = std::max(alpha, 1 - wanted / under[i]);
+    }
+    return std::min(alpha, 1.0F);
+}
+
+/// The colour that gives, with that alpha over the background, what the screen shows.
+std::array<GLfloat, 4> overColor(const GLfloat* rgba, const Rgb& background, float alpha)
+{
+    const std::array<float, 3> under{background.r, background.g, background.b};
+    std::array<GLfloat, 4> blended{0, 0, 0, alpha};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float wanted = std::min(rgba[i] * (rgba[3] + under[i]), 1.0F);
+        blended[i] = std::clamp((wanted - under[i] * (1 - alpha)) / alpha, 0.0F, 1.0F);
+    }
+    return blended;
+}
+
+/// What the replay passes on as it goes.
+struct ReplayState {
+    PageBlending page;
+    bool blending = false;
+};
+
+void emitCorners(GLenum primitive, std::span<const FeedbackVertex> corners,
+                 const ReplayState& state)
 {
     glBegin(primitive);
     for (const FeedbackVertex& corner : corners) {
-        glColor4fv(corner.rgba);
+        if (state.blending && corner.rgba[3] < 1)
+            glColor4fv(
+                overColor(corner.rgba, state.page.background,
+                          state.page.blends ? overAlpha(corner.rgba, state.page.background) : 1)
+                    .data());
+        else
+            glColor4fv(corner.rgba);
         glVertex3f(corner.x, corner.y, corner.z);
     }
     glEnd();
@@ -121,7 +163,8 @@ void replayText(const RecordedText& text)
     gl2psTextOptColor(text.text.c_str(), kFontName, text.size, GL2PS_TEXT_BL, 0, anchor.rgba);
 }
 
-void replayMark(Mark code, FeedbackReader& reader, const std::vector<RecordedText>& texts)
+void replayMark(Mark code, FeedbackReader& reader, const std::vector<RecordedText>& texts,
+                ReplayState& state)
 {
     switch (code) {
     case Mark::LineWidth:
@@ -141,7 +184,8 @@ void replayMark(Mark code, FeedbackReader& reader, const std::vector<RecordedTex
         break;
     case Mark::BlendOn:
     case Mark::BlendOff:
-        passOn(code == Mark::BlendOn, GL2PS_BLEND);
+        state.blending = code == Mark::BlendOn;
+        passOn(state.blending, GL2PS_BLEND);
         break;
     case Mark::Text:
         if (const auto index = static_cast<std::size_t>(reader.passedValue()); index < texts.size())
@@ -194,7 +238,7 @@ void forEachPolygon(std::span<const GLfloat> feedback,
 }
 
 void replayFrame(std::span<const GLfloat> feedback, const std::vector<RecordedText>& texts,
-                 const QSize& window, const std::vector<bool>& keeps)
+                 const QSize& window, const PageBlending& page, const std::vector<bool>& keeps)
 {
     const ScopedAttributes saved(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
@@ -210,22 +254,23 @@ void replayFrame(std::span<const GLfloat> feedback, const std::vector<RecordedTe
     glLoadIdentity();
 
     FeedbackReader reader(feedback);
+    ReplayState state{.page = page};
     std::size_t polygon = 0;
     while (!reader.atEnd()) {
         const GLenum token = reader.token();
         if (token == GL_PASS_THROUGH_TOKEN) {
-            replayMark(static_cast<Mark>(reader.value()), reader, texts);
+            replayMark(static_cast<Mark>(reader.value()), reader, texts, state);
             continue;
         }
         const std::span<const FeedbackVertex> corners = reader.vertices(reader.vertexCount(token));
         if (token == GL_POLYGON_TOKEN) {
             if (polygon < keeps.size() && keeps[polygon])
-                emitCorners(GL_POLYGON, corners);
+                emitCorners(GL_POLYGON, corners, state);
             ++polygon;
         } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-            emitCorners(GL_LINES, corners);
+            emitCorners(GL_LINES, corners, state);
         } else if (token == GL_POINT_TOKEN) {
-            emitCorners(GL_POINTS, corners);
+            emitCorners(GL_POINTS, corners, state);
         }
     }
 }

@@ -43,7 +43,14 @@ struct FeedbackVertex {
 void forEachPolygon(std::span<const GLfloat> feedback,
                     const std::function<void(std::span<const FeedbackVertex>)>& visit);
 
+/// What the page blends over, and whether it can blend at all.
+struct PageBlending {
+    Rgb background;
+    bool blends = true;
+};
+
 /// Hands a recorded frame to the open gl2ps page, with only the polygons for which `keeps` is
-/// true, counted in the order of the frame.
+/// true, counted in the order of the frame. What was blended is given the colours that blend over
+/// the background as on the screen, or that show it there when the page cannot blend.
 void replayFrame(std::span<const GLfloat> feedback, const std::vector<RecordedText>& texts,
-                 const QSize& window, const std::vector<bool>& keeps);
+                 const QSize& window, const PageBlending& page, const std::vector<bool>& keeps);

@@ -65,6 +65,39 @@ protected:
         trigger("actionViewFacesFunction");
     }
 
+    /// A sphere of 40 x 20 squares, two triangles each, turned a little: its far half hides
+    /// behind the near one.
+    void openSphere()
+    {
+        constexpr int kColumns = 40;
+        constexpr int kRows = 20;
+        std::string file = "OFF\n" + std::to_string((kColumns + 1) * (kRows + 1)) + " " +
+                           std::to_string(2 * kColumns * kRows) + " 0\n";
+        for (int row = 0; row <= kRows; ++row)
+            for (int column = 0; column <= kColumns; ++column) {
+                const double longitude = 2 * std::numbers::pi * column / kColumns;
+                const double latitude = std::numbers::pi * (1.0 * row / kRows - 0.5);
+                file += QString("%1 %2 %3\n")
+                            .arg(std::cos(latitude) * std::cos(longitude))
+                            .arg(std::cos(latitude) * std::sin(longitude))
+                            .arg(std::sin(latitude))
+                            .toStdString();
+            }
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const int corner = row * (kColumns + 1) + column;
+                const int above = corner + kColumns + 1;
+                file += QString("3 %1 %2 %3\n3 %2 %4 %3\n")
+                            .arg(corner)
+                            .arg(corner + 1)
+                            .arg(above)
+                            .arg(above + 1)
+                            .toStdString();
+            }
+        open("sphere.off", file);
+        drag(view(), {300, 200}, {330, 240});
+    }
+
     void save(const QString& name)
     {
         dialogs.chooseFile(files.path(name));
@@ -233,34 +266,7 @@ TEST_F(Pictures, TextsStandWhereTheScreenHasThem)
 
 TEST_F(Pictures, AClosedSurfaceWithItsEdgesIsAsOnScreen)
 {
-    // A sphere of 40 x 20 squares, two triangles each: its far half hides behind the near one.
-    constexpr int kColumns = 40;
-    constexpr int kRows = 20;
-    std::string file = "OFF\n" + std::to_string((kColumns + 1) * (kRows + 1)) + " " +
-                       std::to_string(2 * kColumns * kRows) + " 0\n";
-    for (int row = 0; row <= kRows; ++row)
-        for (int column = 0; column <= kColumns; ++column) {
-            const double longitude = 2 * std::numbers::pi * column / kColumns;
-            const double latitude = std::numbers::pi * (1.0 * row / kRows - 0.5);
-            file += QString("%1 %2 %3\n")
-                        .arg(std::cos(latitude) * std::cos(longitude))
-                        .arg(std::cos(latitude) * std::sin(longitude))
-                        .arg(std::sin(latitude))
-                        .toStdString();
-        }
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const int corner = row * (kColumns + 1) + column;
-            const int above = corner + kColumns + 1;
-            file += QString("3 %1 %2 %3\n3 %2 %4 %3\n")
-                        .arg(corner)
-                        .arg(corner + 1)
-                        .arg(above)
-                        .arg(above + 1)
-                        .toStdString();
-        }
-    open("sphere.off", file);
-    drag(view(), {300, 200}, {330, 240});
+    openSphere();
     ASSERT_GT(drawnPixels(), 50000);
     for (const QString& suffix : kVectorSuffixes) {
         SCOPED_TRACE(qPrintable(suffix));
@@ -271,6 +277,18 @@ TEST_F(Pictures, AClosedSurfaceWithItsEdgesIsAsOnScreen)
     const int onScreen = countPixels(frame(), Qt::black, 60);
     EXPECT_THAT(countPixels(saved("edges.svg"), Qt::black, 60),
                 AllOf(Gt(onScreen * 2 / 3), Lt(onScreen * 3 / 2)));
+}
+
+// The formats blend only by alpha, which cannot brighten what lies behind as the screen does.
+TEST_F(Pictures, ATransparentModelBlendsAsOnScreen)
+{
+    openSphere();
+    trigger("actionViewTransparent");
+    for (const QString& suffix : {QString(".svg"), QString(".pdf")}) {
+        SCOPED_TRACE(qPrintable(suffix));
+        const QImage picture = atViewSize(saved("sphere" + suffix));
+        EXPECT_LT(countDifferences(picture, frame(), 48), 640 * 400 / 100);
+    }
 }
 
 TEST_F(Pictures, WhatLiesBehindATransparentFaceShowsThroughIt)
