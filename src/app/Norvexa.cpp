@@ -18,6 +18,7 @@
 #include "panels/Stereo3DControl.h"
 #include "ui_MainWindow.h"
 #include "view/GLWidget.h"
+#include "view/StatusText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ Norvexa::Norvexa() : m_ui(std::make_unique<Ui::MainWindow>()), m_lastFolder(QDir
     move(50, 50);
     m_view = new GLWidget(m_ui->viewwidget, *this);
     m_ui->viewLayout->addWidget(m_view);
+    m_view->installEventFilter(this);
+    m_progress = std::make_unique<ListeningToProgress>(*new StatusProgress(*statusBar()));
     m_view->light.fillMenu(*m_ui->menuLight);
 
     m_recentFiles =
@@ -49,6 +52,8 @@ Norvexa::Norvexa() : m_ui(std::make_unique<Ui::MainWindow>()), m_lastFolder(QDir
 
 Norvexa::~Norvexa()
 {
+    for (; m_cursorsUntilFrame > 0; --m_cursorsUntilFrame)
+        QApplication::restoreOverrideCursor();
     // Both call back into the window, so they go while it is whole.
     m_panels.reset();
     delete m_view;

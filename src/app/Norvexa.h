@@ -8,6 +8,7 @@
 #include <memory>
 
 class GLWidget;
+class ListeningToProgress;
 class PanelManager;
 class QSettings;
 class RecentFiles;
@@ -36,6 +37,7 @@ public:
     void offerLastFile();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -50,7 +52,8 @@ private:
     void openFile();
     void refreshFile();
     bool loadModelFile(const QString& path);
-    /// Leaves the message of a failure to the caller.
+    /// Leaves the message of a failure to the caller. The wait cursor goes when the frame that
+    /// shows the new model is on the screen.
     errors loadModelQuietly(const QString& path);
     void loadModelList(const QString& path);
     void alignToFirstModel();
@@ -97,4 +100,7 @@ private:
     QString m_lastFile;
     QString m_lastFolder;
     bool m_toldSettingsUnwritable = false; ///< Once a run is enough.
+    int m_framesDrawn = 0;
+    int m_cursorsUntilFrame = 0; ///< Wait cursors of loads whose frame is yet to come.
+    std::unique_ptr<ListeningToProgress> m_progress;
 };

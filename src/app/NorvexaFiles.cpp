@@ -7,6 +7,7 @@
 #include "view/GLWidget.h"
 #include "view/Navigation.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -108,17 +109,49 @@ bool Norvexa::loadModelFile(const QString& path)
 
 errors Norvexa::loadModelQuietly(const QString& path)
 {
-    const ScopedStatus status(*statusBar(), tr("Loading file..."));
-    if (!m_lastFile.isEmpty())
-        m_recentFiles->moveToFront(m_lastFile);
-    const errors result = withWaitCursor([&] { return m_view->loadModel(path); });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int framesBefore = 0;
+    const errors result = [&] {
+        const ScopedStatus status(*statusBar(), tr("Loading file..."));
+        if (!m_lastFile.isEmpty())
+            m_recentFiles->moveToFront(m_lastFile);
+        const errors loaded = m_view->loadModel(path);
+        framesBefore = m_framesDrawn;
+        return loaded;
+    }();
     if (result != errNone) {
         setWindowTitle(tr("Norvexa v1.1.0 local"));
+        QApplication::restoreOverrideCursor();
         return result;
     }
     // The next run may start in another folder.
     m_lastFile = QFileInfo(path).absoluteFilePath();
+    // Painting the status bar during the work may have drawn the frame already.
+    if (m_framesDrawn > framesBefore || !m_view->isVisible())
+        QApplication::restoreOverrideCursor();
+    else
+        ++m_cursorsUntilFrame;
     return errNone;
+}
+
+bool Norvexa::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::Paint)
+        ++m_framesDrawn;
+    if (watched == m_view && event->type() == QEvent::Paint && m_cursorsUntilFrame > 0) {
+        // The first frame of a large model takes a while, and the user should see why.
+        statusBar()->showMessage(GLWidget::tr("Drawing..."));
+        statusBar()->repaint();
+        // This runs after the frame.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (; m_cursorsUntilFrame > 0; --m_cursorsUntilFrame)
+                    QApplication::restoreOverrideCursor();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Norvexa::loadModelList(const QString& path)

@@ -4,7 +4,23 @@
 #include "app/Version.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSettings>
+#include <QWindow>
+
+namespace {
+
+/// Until the window is on the screen it cannot show how a load goes. No input is taken meanwhile.
+void waitUntilExposed(const QWidget& window)
+{
+    constexpr int kLongestWaitMs = 2000;
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.windowHandle()->isExposed() && clock.elapsed() < kLongestWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,6 +35,7 @@ int main(int argc, char** argv)
     // Before the window shows, so that it appears in its place and its first frame is not wasted.
     window.loadSettings();
     window.show();
+    waitUntilExposed(window);
 
     const QStringList files = QApplication::arguments().mid(1);
     if (files.isEmpty())

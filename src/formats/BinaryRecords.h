@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Errors.h"
+#include "base/Progress.h"
 #include "base/Vec3.h"
 
 #include <QFile>
@@ -31,6 +32,7 @@ public:
             bytes.resize(std::min(left, kRecordsAtOnce) * m_recordSize);
             if (m_file.read(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
                 throw errUnexpectedEnd;
+            reportProgress(m_file.pos(), m_file.size());
             for (std::size_t offset = 0; offset < bytes.size(); offset += m_recordSize)
                 take(bytes.data() + offset);
         }

@@ -1,6 +1,7 @@
 #include "formats/OutputBuffer.h"
 
 #include "base/Errors.h"
+#include "base/Progress.h"
 
 #include <QIODevice>
 
@@ -18,4 +19,5 @@ void OutputBuffer::flush()
     if (m_device.write(m_bytes.data(), size) != size)
         throw errUnknown;
     m_next = m_bytes.data();
+    reportProgress(m_device.pos(), 0);
 }

@@ -1,5 +1,6 @@
 #include "formats/Scanner.h"
 
+#include "base/Progress.h"
 #include "formats/Companions.h"
 
 #include <algorithm>
@@ -242,5 +243,6 @@ bool Scanner::refill()
         throw errUnexpectedEnd;
     m_bytesOnDisk -= wanted;
     m_unread = {m_buffer.data(), static_cast<std::size_t>(kept + wanted)};
+    reportProgress(m_file.pos(), m_file.size());
     return true;
 }

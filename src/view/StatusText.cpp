@@ -3,6 +3,10 @@
 #include "view/Feedback.h"
 #include "view/GLWidget.h"
 
+#include <QLayout>
+#include <QProgressBar>
+#include <QStatusBar>
+
 namespace {
 
 QString boxText(const ModelClass& model)
@@ -43,4 +47,60 @@ QString pickText(const ModelClass& model)
 QString statusText(const ModelClass& model)
 {
     return boxText(model) + pickText(model);
+}
+
+StatusProgress::StatusProgress(QStatusBar& statusBar)
+    : QObject(&statusBar), m_statusBar(statusBar), m_bar(new QProgressBar)
+{
+    constexpr int kBarWidth = 160;
+    m_bar->setObjectName("progressBar");
+    m_bar->setMaximumWidth(kBarWidth);
+    m_bar->setMaximumHeight(statusBar.fontMetrics().height() + 4);
+    m_bar->hide();
+    statusBar.addPermanentWidget(m_bar);
+    // The messages of the steps of a piece of work would wait for the event loop as well.
+    // A new step has not told how far it has come.
+    connect(&statusBar, &QStatusBar::messageChanged, this, [this] {
+        if (m_bar->isHidden())
+            return;
+        m_bar->setRange(0, 0);
+        m_statusBar.repaint();
+    });
+}
+
+void StatusProgress::setDelays(int showAfterMs, int paintEveryMs)
+{
+    m_showAfter = showAfterMs;
+    m_paintEvery = paintEveryMs;
+}
+
+void StatusProgress::progressed(std::int64_t done, std::int64_t total)
+{
+    if (!m_work.isValid()) {
+        m_work.start();
+        m_nextPaint = m_showAfter;
+        // This runs when the event loop has control again, that is when the work is done.
+        QMetaObject::invokeMethod(this, &StatusProgress::endWork, Qt::QueuedConnection);
+    }
+    const qint64 now = m_work.elapsed();
+    if (now < m_nextPaint)
+        return;
+    m_nextPaint = now + m_paintEvery;
+
+    constexpr int kSteps = 1000;
+    m_bar->setRange(0, total > 0 ? kSteps : 0);
+    if (total > 0)
+        m_bar->setValue(
+            static_cast<int>(kSteps * std::clamp<std::int64_t>(done, 0, total) / total));
+    if (m_bar->isHidden()) {
+        m_bar->show();
+        m_statusBar.layout()->activate(); // The layout would wait for the event loop.
+    }
+    m_statusBar.repaint();
+}
+
+void StatusProgress::endWork()
+{
+    m_work.invalidate();
+    m_bar->hide();
 }

@@ -133,6 +133,13 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
         EXPECT_EQ(dialogs.lastMessage().text, name + ": " + message);
         EXPECT_EQ(statusText(), "X in [0;1]; Y in [0;1]; Z in [0;1]");
     }
+    QString statusDuringBox;
+    dialogs.answer([&](QDialog& box) {
+        statusDuringBox = statusText();
+        box.accept();
+    });
+    open("short.off");
+    EXPECT_EQ(statusDuringBox, "X in [0;1]; Y in [0;1]; Z in [0;1]");
     EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
     EXPECT_EQ(window().windowTitle(), "Norvexa v1.1.0 local");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
