@@ -31,6 +31,10 @@
         <source>Use exact value</source>
         <translation>Изолиния по значению</translation>
     </message>
+    <message>
+        <source>Color size</source>
+        <translation>Шкала</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -346,6 +350,10 @@
         <source>Zone [0:</source>
         <translation>Зона [0:</translation>
     </message>
+    <message>
+        <source>IJK</source>
+        <translation>IJK</translation>
+    </message>
 </context>
 <context>
     <name>IntersectControl</name>
@@ -435,6 +443,10 @@
     <message>
         <source>There is no points</source>
         <translation>В результате нет ни одной точки</translation>
+    </message>
+    <message>
+        <source>Isosurfaces</source>
+        <translation>Изоповерхности</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1048,10 @@
         <source>Cell num (%1)</source>
         <translation>Номер (%1)</translation>
     </message>
+    <message>
+        <source>Neighbours</source>
+        <translation>Соседи</translation>
+    </message>
 </context>
 <context>
     <name>Norvexa</name>
@@ -1193,6 +1209,11 @@ Do you want to continue?</source>
         <source>Opacity</source>
         <translation>Непрозрачность</translation>
     </message>
+    <message>
+        <source>Opacity</source>
+        <comment>tab</comment>
+        <translation>Непрозр.</translation>
+    </message>
 </context>
 <context>
     <name>PointControl</name>
@@ -1223,6 +1244,10 @@ Do you want to continue?</source>
     <message>
         <source>The %1 field is not a number.</source>
         <translation>В поле %1 не число.</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1601,10 @@ Do you want to continue?</source>
     <message>
         <source>Far</source>
         <translation>Дальняя</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
     </message>
 </context>
 <context>

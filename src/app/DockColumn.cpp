@@ -30,26 +30,31 @@ int heightOf(const std::vector<Group>& groups)
 }
 
 /// Merges the two groups that give the fewest tabs and, among those, save the most height.
-void mergeTwo(std::vector<Group>& groups)
+/// False when there are no two that may be merged.
+bool mergeTwo(std::vector<Group>& groups, const QDockWidget* untabbed)
 {
     std::vector<Group*> order;
     order.reserve(groups.size());
     for (Group& group : groups)
-        order.push_back(&group);
+        if (std::ranges::find(group, untabbed) == group.end())
+            order.push_back(&group);
+    if (order.size() < 2)
+        return false;
     std::ranges::stable_sort(
         order, {}, [](const Group* group) { return std::pair(group->size(), -tallest(*group)); });
     const auto [upper, lower] = std::minmax(order[0], order[1]);
     upper->insert(upper->end(), lower->begin(), lower->end());
     groups.erase(groups.begin() + (lower - groups.data()));
+    return true;
 }
 
-std::vector<Group> groupsThatFit(const Group& panels, int height)
+std::vector<Group> groupsThatFit(const Group& panels, int height, const QDockWidget* untabbed)
 {
     std::vector<Group> groups;
     for (QDockWidget* panel : panels)
         groups.push_back({panel});
-    while (groups.size() > 1 && heightOf(groups) > height)
-        mergeTwo(groups);
+    while (heightOf(groups) > height && mergeTwo(groups, untabbed)) {
+    }
     return groups;
 }
 
@@ -70,23 +75,34 @@ Group tabsWith(const QMainWindow& window, QDockWidget* panel)
 
 } // namespace
 
-void DockColumn::fit(Group panels)
+void DockColumn::fit(Group panels, QDockWidget* untabbed)
 {
     std::erase_if(panels, [&](QDockWidget* panel) {
         return panel->isFloating() || m_window.dockWidgetArea(panel) != m_side;
     });
     Group shown = panels;
     std::erase_if(shown, std::mem_fn(&QWidget::isHidden));
+    QDockWidget* alone = std::ranges::count(shown, untabbed) > 0 ? untabbed : nullptr;
+    if (alone && m_aloneHeight == 0)
+        m_aloneHeight = alone->minimumHeight();
+    // As if the untabbed panel had all its height: growing it back in passing would move the
+    // panels, and moving them asks for another fit.
+    const int room = availableHeight() - (alone ? m_aloneHeight - alone->minimumHeight() : 0);
+    int aloneHeight = m_aloneHeight;
 
-    if (m_madeTabs || heightOf(arrangedGroups(shown)) > availableHeight()) {
-        const std::vector<Group> groups = groupsThatFit(shown, availableHeight());
+    if (m_madeTabs || heightOf(arrangedGroups(shown)) > room) {
+        const std::vector<Group> groups = groupsThatFit(shown, room, untabbed);
         const auto exists = [&](const Group& group) {
             return tabsWith(m_window, group.front()) == sorted(group);
         };
         if (!std::ranges::all_of(groups, exists))
             arrange(panels, groups);
+        // The panel that may not be a tab gives up height instead.
+        aloneHeight -= std::max(0, heightOf(groups) - room);
         m_madeTabs = groups.size() < shown.size();
     }
+    if (alone)
+        alone->setMinimumHeight(std::max(kSmallestAlone, aloneHeight));
     stackFromTop(shown);
     m_shownBefore.clear();
     for (const QDockWidget* panel : shown)

@@ -82,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class TabStyle;
+
     ToolPanel* find(const QMetaObject& panelClass) const;
     void dock(ToolPanel* panel);
     void undock(ToolPanel* panel);
@@ -91,6 +93,7 @@ private:
     QMenu& m_menu;
     GLWidget& m_view;
     std::vector<ToolPanel*> m_panels; ///< In the order of their creation.
+    TabStyle* m_tabStyle;             ///< Owned by the manager.
     std::array<DockColumn, 2> m_columns;
     QTimer m_fitTimer;
 };

@@ -1,11 +1,78 @@
+#include "app/Translations.h"
 #include "app/support/WindowTest.h"
+#include "view/DisplayCommands.h"
 
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
 namespace {
+
+/// The texts that a widget draws, where it draws them.
+class DrawnTexts final : public QPaintDevice {
+public:
+    explicit DrawnTexts(QWidget& widget) : m_size(widget.size()) { widget.render(this); }
+
+    struct Text {
+        QPointF start;
+        QString text;
+    };
+    const std::vector<Text>& texts() const { return m_engine.texts; }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    struct Engine final : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice* /*device*/) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override
+        {
+        }
+        void drawPath(const QPainterPath& /*path*/) override {}
+        void drawPolygon(const QPointF* /*points*/, int /*count*/,
+                         PolygonDrawMode /*mode*/) override
+        {
+        }
+        void drawTextItem(const QPointF& start, const QTextItem& item) override
+        {
+            texts.push_back({transform.map(start), item.text()});
+        }
+        Type type() const override { return User; }
+
+        QTransform transform;
+        std::vector<Text> texts;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 class DockColumns : public WindowTest {
 protected:
@@ -51,6 +118,31 @@ protected:
                 .convertToFormat(QImage::Format_RGB32);
         const QImage drawn = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(screen == drawn) << qPrintable(name);
+    }
+
+    /// Each tab shows a title that it has room for, and the Objects panel has a place of its own.
+    void expectTitlesWhole() const
+    {
+        EXPECT_TRUE(window().tabifiedDockWidgets(findPanel("ObjectsControl")).empty());
+        for (QWidget* placed : placedWidgets()) {
+            auto* tabBar = qobject_cast<QTabBar*>(placed);
+            if (!tabBar)
+                continue;
+            const DrawnTexts drawn(*tabBar);
+            for (int tab = 0; tab < tabBar->count(); ++tab) {
+                const QRect place = tabBar->tabRect(tab);
+                SCOPED_TRACE(tabBar->tabText(tab).toStdString());
+                EXPECT_TRUE(tabBar->rect().contains(place));
+                QStringList texts;
+                for (const auto& [start, text] : drawn.texts())
+                    if (place.contains(start.toPoint()))
+                        texts << text;
+                ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+                EXPECT_FALSE(texts.front().contains(QChar(0x2026)));
+                EXPECT_LE(tabBar->fontMetrics().horizontalAdvance(texts.front()),
+                          place.width() - 4);
+            }
+        }
     }
 
     void expectNothingCovered() const
@@ -126,5 +218,41 @@ TEST_F(DockColumns, NoTabBarStaysWhenAPlaceIsGone)
         expectShownAsDrawn("IntersectControl");
     }
 }
+
+class TabTitles : public DockColumns, public testing::WithParamInterface<Language> {
+    Translations m_translations{GetParam()};
+};
+
+TEST_P(TabTitles, AreReadWholeOnALaptopAndTheObjectsPanelIsNeverATab)
+{
+    resizeWindow({1366, 740});
+    const std::vector<std::function<void()>> steps{
+        [&] { open(samplePath("duct.dat")); },
+        [&] { trigger("actionViewFacesFunction"); },
+        [&] { trigger("actionViewTransparent"); },
+        [&] { panel("NeighboursControl"); },
+        [&] { changeShowIn3D(view()); },
+        [&] { open(samplePath("bracket.mesh")); },
+        [&] { trigger("actionViewFacesMaterial"); },
+        [&] { panel("PrimitivesControl"); },
+    };
+    for (size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(step);
+        steps[step]();
+        settle();
+        expectTitlesWhole();
+        expectNothingCovered();
+    }
+    EXPECT_GT(tabBarCount(), 0);
+
+    resizeWindow({640, 480});
+    expectNothingCovered();
+    EXPECT_TRUE(window().tabifiedDockWidgets(findPanel("ObjectsControl")).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabTitles, testing::Values(languageEnglish, languageRussian),
+                         [](const auto& test) {
+                             return test.param == languageRussian ? "Russian" : "English";
+                         });
 
 } // namespace
