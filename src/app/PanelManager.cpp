@@ -217,10 +217,13 @@ void PanelManager::fitColumns()
     for (QTabBar* tabBar : tabBars) {
         // In the panels' small font more of each title fits on its tab.
         tabBar->setFont(m_panels.front()->font());
-        tabBar->setStyle(m_tabStyle);
-        // The style shortens the titles itself, and needs them whole.
-        tabBar->setElideMode(Qt::ElideNone);
-        tabBar->setUsesScrollButtons(false);
+        // Setting the style again would lay the bar out anew, which may change its front tab.
+        if (tabBar->style() != m_tabStyle) {
+            tabBar->setStyle(m_tabStyle);
+            // The style shortens the titles itself, and needs them whole.
+            tabBar->setElideMode(Qt::ElideNone);
+            tabBar->setUsesScrollButtons(false);
+        }
         // Qt leaves the bar of a place that is gone lying on the panels. The layout that is now
         // due gives only the bars in use their size again.
         tabBar->resize(0, 0);

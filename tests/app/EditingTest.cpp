@@ -1,7 +1,6 @@
 #include "app/support/ToolTest.h"
 #include "view/Feedback.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -104,7 +103,7 @@ TEST_F(EditingTest, MovesAVertexOnlyAlongWhatWasEdited)
         EXPECT_EQ(dialogs.lastMessage().text,
                   QString("The %1 field is not a number.").arg(field[5]))
             << field;
-        EXPECT_EQ(QApplication::focusWidget(), &input(field)) << "ready to be mended";
+        EXPECT_EQ(window().focusWidget(), &input(field)) << "ready to be mended";
         input(field).setProperty("text", numberText(start[field[5] - 'X']));
     }
 
