@@ -62,25 +62,51 @@ public:
         m_depth = volume.orthoDepth;
     }
 
+    /// A point with the sides of the box beyond which it lies.
+    struct Placed {
+        BoxPoint at;
+        unsigned sides = 0;
+    };
+
+    /// OpenGL draws the single precision points, which shows on a model far from its own origin.
+    Placed place(const _DREAL3& point) const
+    {
+        const Float3 drawn = toFloat(point);
+        if (!isFinite(drawn))
+            return {{}, kNotFinite};
+        const Matrix4& M = m_matrix;
+        const double x = drawn.x;
+        const double y = drawn.y;
+        const double z = drawn.z;
+        const BoxPoint at{M[0] * x + M[4] * y + M[8] * z + M[12] - m_centerX,
+                          M[1] * x + M[5] * y + M[9] * z + M[13] - m_centerY,
+                          M[2] * x + M[6] * y + M[10] * z + M[14]};
+        return {at, sidesBeyond(at)};
+    }
+
+    std::vector<Placed> placeAll(const std::vector<_DREAL3>& points) const
+    {
+        std::vector<Placed> placed(points.size());
+        std::ranges::transform(points, placed.begin(),
+                               [this](const _DREAL3& point) { return place(point); });
+        return placed;
+    }
+
     /// How near to the viewer the nearest part of the point or triangle inside the box is, or
     /// nothing when no part of it is inside, or one of its corners is not finite.
-    std::optional<double> nearness(const std::vector<_DREAL3>& points,
-                                   std::span<const int> corners) const
+    template <typename PlaceCorner>
+    std::optional<double> nearness(std::span<const int> corners, PlaceCorner placeCorner) const
     {
         Polygon polygon;
         unsigned commonSides = ~0U;
         unsigned anySides = 0;
         for (const int corner : corners) {
-            const Float3 point = toFloat(points[corner]);
-            if (!isFinite(point))
-                return std::nullopt;
-            const BoxPoint placed = place(point);
-            const unsigned sides = sidesBeyond(placed);
-            commonSides &= sides;
-            anySides |= sides;
-            polygon.add(placed);
+            const Placed placed = placeCorner(corner);
+            commonSides &= placed.sides;
+            anySides |= placed.sides;
+            polygon.add(placed.at);
         }
-        if (commonSides != 0)
+        if (commonSides != 0 || (anySides & kNotFinite) != 0)
             return std::nullopt;
         if (anySides != 0)
             polygon = clippedToBox(polygon);
@@ -91,17 +117,7 @@ public:
     }
 
 private:
-    /// OpenGL draws the single precision points, which shows on a model far from its own origin.
-    BoxPoint place(const Float3& point) const
-    {
-        const Matrix4& M = m_matrix;
-        const double x = point.x;
-        const double y = point.y;
-        const double z = point.z;
-        return {M[0] * x + M[4] * y + M[8] * z + M[12] - m_centerX,
-                M[1] * x + M[5] * y + M[9] * z + M[13] - m_centerY,
-                M[2] * x + M[6] * y + M[10] * z + M[14]};
-    }
+    static constexpr unsigned kNotFinite = 1U << 6;
 
     unsigned sidesBeyond(const BoxPoint& point) const
     {
@@ -163,13 +179,22 @@ void offerElements(NearestHit& nearest, const ModelClass& model, Pick candidate,
     if (candidate.pickType == PickType::Point) {
         for (const int point : pickablePoints(block)) {
             candidate.pickElement = point;
-            nearest.offer(candidate, box.nearness(block.points, {&point, 1}));
+            nearest.offer(candidate, box.nearness({&point, 1}, [&](int corner) {
+                return box.place(block.points[corner]);
+            }));
         }
         return;
     }
+    // Placing every point once costs less unless the triangles use few of them, as in a grid.
+    const bool placeFirst = 3 * block.triangles.size() >= block.points.size();
+    const std::vector<PickBox::Placed> placed =
+        placeFirst ? box.placeAll(block.points) : std::vector<PickBox::Placed>{};
+    const auto placeCorner = [&](int corner) {
+        return placeFirst ? placed[corner] : box.place(block.points[corner]);
+    };
     for (int triangle = 0; triangle < countOf(block.triangles); ++triangle) {
         candidate.pickElement = triangle;
-        nearest.offer(candidate, box.nearness(block.points, block.triangles[triangle]));
+        nearest.offer(candidate, box.nearness(block.triangles[triangle], placeCorner));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QOpenGLFramebufferObject>
 
+#include <climits>
 #include <clocale>
 #include <cstdio>
 
@@ -134,9 +135,21 @@ std::optional<RecordedFrame> tryRecording(GLWidget& view, int bufferSize)
     return frame;
 }
 
+/// Room for the faces of what is shown, which are most of a large frame: a token, a count and three
+/// corners of seven values for each triangle.
+int firstBufferSize(const GLWidget& view)
+{
+    double triangles = 0;
+    for (const ModelClass* model : view.modelList.models())
+        if (model->isVisible())
+            for (const BasicClass* block : model->blocks())
+                triangles += static_cast<double>(block->triangles.size());
+    return checkedCount(std::min(kFirstBufferSize + 23 * triangles, 0.5 * INT_MAX));
+}
+
 RecordedFrame recordFrame(GLWidget& view)
 {
-    for (int bufferSize = kFirstBufferSize;; bufferSize = checkedCount(bufferSize, 2))
+    for (int bufferSize = firstBufferSize(view);; bufferSize = checkedCount(bufferSize, 2))
         if (std::optional<RecordedFrame> frame = tryRecording(view, bufferSize))
             return std::move(*frame);
 }
