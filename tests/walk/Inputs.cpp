@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -56,8 +59,28 @@ void clickRow(QListWidget& list, Dice& dice)
                       list.visualItemRect(row).center());
 }
 
+/// What a program may hand a combo box: a row that is not there, which leaves it with none.
+void chooseMissingRow(QComboBox& box, Dice& dice)
+{
+    const int row = dice.oneOf({-1, -1, box.count(), box.count() + 7});
+    note({"  choose missing row", QString::number(row)});
+    box.setCurrentIndex(row);
+}
+
+/// What a program may hand a spin box: a value past either end, which it takes as that end.
+void setOutOfRange(QSpinBox& box, Dice& dice)
+{
+    const int value =
+        dice.oneOf({box.minimum() - 1, box.maximum() + 1, std::numeric_limits<int>::min(),
+                    std::numeric_limits<int>::max()});
+    note({"  set out of range", QString::number(value)});
+    box.setValue(value);
+}
+
 void use(QWidget& input, Dice& dice)
 {
+    auto* combo = qobject_cast<QComboBox*>(&input);
+    auto* spin = qobject_cast<QSpinBox*>(&input);
     if (auto* button = qobject_cast<QAbstractButton*>(&input))
         button->click();
     else if (auto* list = qobject_cast<QListWidget*>(&input))
@@ -66,6 +89,10 @@ void use(QWidget& input, Dice& dice)
         tabs->setCurrentIndex(dice.below(tabs->count()));
     else if (qobject_cast<QLineEdit*>(&input))
         type(input, randomText(dice), dice);
+    else if (combo && dice.oneIn(2))
+        chooseMissingRow(*combo, dice);
+    else if (spin && dice.oneIn(4))
+        setOutOfRange(*spin, dice);
     else if (!qobject_cast<QAbstractSpinBox*>(&input))
         pressOneOf(input, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End},
                    dice);

@@ -18,6 +18,18 @@ QString sampleFile(Dice& dice)
     return randomFileIn(QDir(NORVEXA_SOURCE_DIR "/tests/fuzz/seeds"), dice);
 }
 
+/// A file of every reader, and those that once did harm.
+QStringList fixtureFiles()
+{
+    QStringList paths;
+    for (const char* folder : {"/tests/fuzz/seeds", "/tests/fuzz/findings", "/samples"}) {
+        const QDir dir(NORVEXA_SOURCE_DIR + QString(folder));
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+            paths << dir.filePath(name);
+    }
+    return paths;
+}
+
 } // namespace
 
 QString WalkFiles::pathToLoad(Dice& dice) const
@@ -42,6 +54,18 @@ QString WalkFiles::pathToLoad(Dice& dice) const
 QString WalkFiles::pathToSave(Dice& dice) const
 {
     return m_folder.path(dice.oneOf({"a", "b", "c d"}));
+}
+
+std::pair<QString, QString> WalkFiles::nextFixture(int seed, Dice& dice)
+{
+    static const QStringList fixtures = fixtureFiles();
+    constexpr int kTurnsOfAWalk = 8;
+    const QString whole = fixtures[(seed * kTurnsOfAWalk + m_fixtureTurn++) % fixtures.size()];
+    QFile file(whole);
+    const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    const QString broken =
+        m_folder.write("broken." + QFileInfo(whole).suffix(), damaged(bytes, dice).toStdString());
+    return {whole, broken};
 }
 
 QString WalkFiles::existingFile(Dice& dice) const

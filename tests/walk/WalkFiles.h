@@ -10,6 +10,9 @@ public:
     QString pathToLoad(Dice& dice) const;
     /// Few names, so that saves meet the files of earlier ones. It has no suffix.
     QString pathToSave(Dice& dice) const;
+    /// The test files of the readers in turn, from a place that the seed gives, so that a few
+    /// walks see them all: the file as it is, and a broken copy of it.
+    std::pair<QString, QString> nextFixture(int seed, Dice& dice);
 
 private:
     QString existingFile(Dice& dice) const;
@@ -18,4 +21,5 @@ private:
     QString listOfFiles(Dice& dice) const;
 
     TempFiles m_folder;
+    int m_fixtureTurn = 0;
 };

@@ -123,7 +123,7 @@ private:
 
     Step randomStep(int number)
     {
-        static const std::array<Step, 16> steps{{
+        static const std::array<Step, 17> steps{{
             {"action", 30, [](Walk& walk) { walk.triggerAction(false); }},
             {"slow action", 3, [](Walk& walk) { walk.triggerAction(true); }},
             {"panel", 32, &Walk::usePanel},
@@ -136,6 +136,7 @@ private:
             {"objects command", 3, &Walk::runObjectsCommand},
             {"new model", 4, &Walk::addRandomModel},
             {"load", 2, &Walk::load},
+            {"fixture", 8, &Walk::loadFixture},
             {"functions", 2, &Walk::showFunctions},
             {"materials", 1, [](Walk& walk) { walk.switchOn("actionViewFacesMaterial"); }},
             {"stereo", 1, &Walk::forceStereo},
@@ -223,6 +224,15 @@ private:
             dropFiles(view(), {path});
         else
             open(path);
+    }
+
+    void loadFixture()
+    {
+        const auto [whole, broken] = m_files.nextFixture(GetParam(), m_dice);
+        for (const QString& path : {whole, broken}) {
+            note({"  load", path});
+            open(path);
+        }
     }
 
     /// Two of the panels are there only while a function shows.
