@@ -257,3 +257,13 @@ TEST_F(CuttingTest, TheIntersectionFieldsShowTheirNumbersWhole)
         }
     }
 }
+
+TEST_F(CuttingTest, AConstantFunctionHasNoIsosurfaces)
+{
+    add("flat", makeShownModel(withField(makeGrid(4, 4, 4), [](const _DREAL3&) { return 0; })));
+    use("IsoControl");
+    dialogs.answerMessage();
+    enter("spinBox_count", "2");
+    EXPECT_EQ(dialogs.lastMessage().text, "There is no points");
+    EXPECT_EQ(models().count(), 2);
+}
