@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
 
 /// Moves past the next of these keywords that begins a line, and returns it.
@@ -59,18 +55,6 @@ double latticeSize(const GridClass& grid)
     if (std::min({grid.ni, grid.nj, grid.nk}) < 1)
         throw errNoPoints;
     return 1.0 * grid.ni * grid.nj * grid.nk;
-}
-
-/// A system that overcommits grants memory that it does not have, and kills the program that
-/// fills it. Half of the memory is left for the functions and the data to draw. Qt does not tell
-/// how much there is.
-void requireMemory([[maybe_unused]] double bytes)
-{
-#ifdef Q_OS_UNIX
-    const double installed = 1.0 * sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE);
-    if (installed > 0 && bytes > installed / 2)
-        throw errNoMemory;
-#endif
 }
 
 struct Lattice {
@@ -127,6 +111,6 @@ void readVtkStructuredPoints(Scanner& in, GridClass& grid)
         in.readDataLine();
     while (readLatticeLine(in, grid, lattice));
     in.unreadLine();
-    requireMemory(latticeSize(grid) * sizeof(_DREAL3));
+    latticeSize(grid); // An empty lattice is refused before its memory is counted.
     fillRegularLattice(grid, lattice.origin, lattice.spacing);
 }

@@ -1,7 +1,9 @@
 #include "model/Copies.h"
 
 #include "base/Log.h"
+#include "base/MemoryGuard.h"
 #include "model/GridMeshes.h"
+#include "model/OperationMemory.h"
 
 #include <algorithm>
 
@@ -62,6 +64,7 @@ DerivedModel cloneFull(const ModelClass& source)
 DerivedModel convertGridsToMeshes(const ModelClass& source)
 {
     return deriveModel("convertGridsToMeshes", [&](ModelClass& result) {
+        requireMemory(meshesOfGridsBytes(source));
         startCopy(source, result);
         for (const auto& grid : source.grids)
             result.meshes.push_back(gridToMesh(*grid));

@@ -1,8 +1,10 @@
 #include "model/Sections.h"
 
 #include "base/Log.h"
+#include "base/MemoryGuard.h"
 #include "blocks/GridCells.h"
 #include "model/GridMeshes.h"
+#include "model/OperationMemory.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ DerivedModel cubeSection(const ModelClass& source, const _DREAL3& point, const _
 {
     qCDebug(progressLog, "--setCubesIntersection");
     return deriveModel("setCubesIntersection", [&](ModelClass& result) {
+        requireMemory(crossingResultsBytes(source, 1));
         buildSection(source, mesher, result);
         result.name = "Intersect " + source.name;
         result.fileName =

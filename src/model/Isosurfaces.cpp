@@ -1,8 +1,10 @@
 #include "model/Isosurfaces.h"
 
 #include "base/Log.h"
+#include "base/MemoryGuard.h"
 #include "blocks/GridCells.h"
 #include "model/CellTetrahedra.h"
+#include "model/OperationMemory.h"
 
 #include <QCoreApplication>
 
@@ -170,6 +172,7 @@ DerivedModel createIsosurfaces(const ModelClass& source, std::vector<float> valu
     std::erase_if(values, [](float value) { return std::isnan(value); });
     std::ranges::sort(values);
     return deriveModel("createIsosurfaces", [&](ModelClass& result) {
+        requireMemory(crossingResultsBytes(source, countOf(values)));
         startChildModel(source, result);
         for (int zone = 0; zone < countOf(values); ++zone)
             addSurface(source, values[zone], zone, result);

@@ -1,9 +1,11 @@
 #include "model/Sections.h"
 
 #include "base/Log.h"
+#include "base/MemoryGuard.h"
 #include "blocks/GridCells.h"
 #include "model/CellTetrahedra.h"
 #include "model/GridMeshes.h"
+#include "model/OperationMemory.h"
 
 #include <algorithm>
 
@@ -169,6 +171,7 @@ DerivedModel setSmoothIntersection(const ModelClass& source, const _DREAL3& poin
     };
     qCDebug(progressLog, "--setCubesIntersection");
     return deriveModel("setSmoothIntersection", [&](ModelClass& result) {
+        requireMemory(crossingResultsBytes(source, 1));
         buildSection(source, mesher, result);
         result.name = "Sm. intersect " + source.name;
         qCDebug(progressLog, "end");

@@ -1,4 +1,6 @@
+#include "base/MemoryGuard.h"
 #include "formats/Companions.h"
+#include "support/MemoryLimit.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
@@ -109,4 +111,26 @@ TEST(Load, OpensOnlyRegularFiles)
                   .status,
               errNone);
     EXPECT_THAT(existingCompanions(mesh, ".bb"), testing::IsEmpty());
+}
+
+// Its points alone would fit, but with the data to draw its faces the lattice needs more than
+// twice that: it is refused before any of it is taken, not half-way through being drawn.
+TEST(Load, RefusesALatticeThatCannotBeHeldAtOnce)
+{
+    const TempFiles files;
+    const QString vtk =
+        files.write("big.vtk", "# vtk DataFile Version 3.0\nbig\nASCII\n"
+                               "DATASET STRUCTURED_POINTS\nDIMENSIONS 4000 4000 2\n");
+    const QString raw = files.write("big.raw", std::string(4 * 3999 * 3999, '\0'));
+    files.write("big.rdhf", "N[]= 3999 3999 1\n");
+    const AddressSpaceLimit limit(1 << 30);
+    EXPECT_LE(freeMemoryBytes(), 1 << 30);
+    const double peakBefore = peakResidentBytes();
+    for (const QString& path : {vtk, raw}) {
+        ModelClass model;
+        EXPECT_EQ(loadFile(model, path, {}), errNoMemory) << qPrintable(path);
+        EXPECT_TRUE(model.grids.empty());
+    }
+    // The voxels of the raw file are read; no points are made.
+    EXPECT_LT(peakResidentBytes() - peakBefore, 200e6);
 }

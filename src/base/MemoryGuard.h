@@ -1,0 +1,11 @@
+#pragma once
+
+// A system that overcommits grants memory that it does not have, and then kills the program that
+// fills it, with every open model. What is read or computed in bulk is therefore counted first.
+
+/// The bytes that the program can still take: the memory that the system has available, no more
+/// than the program's memory group and its address-space limit leave.
+double freeMemoryBytes();
+
+/// Throws errNoMemory when that many more bytes do not fit.
+void requireMemory(double bytes);
