@@ -6,8 +6,10 @@
 #include "formats/Writers.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -161,9 +163,61 @@ void writeSolution(OutputBuffer& out, const ModelClass& model, const std::vector
                 out << ' ' << formatReal(block->vertexFunctions[function][point]);
 }
 
+/// The cell functions that every block has. They go into the solution when no vertex function does.
+int cellSolutionCount(const ModelClass& model)
+{
+    const std::vector<BasicClass*> blocks = model.blocks();
+    int count = blocks.empty() ? 0 : blocks.front()->CountOfCellFunctions();
+    for (const BasicClass* block : blocks)
+        count = std::min(count, block->CountOfCellFunctions());
+    return count;
+}
+
+constexpr std::array kSectionKinds{cellSegment, cellTriangle, cellQuad, cellTetrahedron,
+                                   cellHexahedron};
+
+/// The values of every element in the order of the sections, each piece of a split cell with the
+/// values of its cell.
+void writeCellSolution(OutputBuffer& out, const ModelClass& model, int functions)
+{
+    std::int64_t elements = 0;
+    for (const CellKind section : kSectionKinds)
+        elements += elementCount(model, section);
+    out << "3 " << functions << ' ' << elements << " 1\n";
+    const auto writeValues = [&](auto valueOf) {
+        for (int function = 0; function < functions; ++function)
+            out << ' ' << formatReal(valueOf(function));
+    };
+    for (const CellKind section : kSectionKinds) {
+        for (const Source& source : sourcesOf(section))
+            forEachMeshKind(model, [&](const MeshClass& mesh, CellKind kind, std::int64_t) {
+                if (kind == source.kind)
+                    forEachPiece(mesh, kind, source.pattern, [&](std::span<const int>, int cell) {
+                        writeValues([&](int f) { return mesh.cellFunctions[f][kind][cell]; });
+                    });
+            });
+        forEachGrid(model, [&](const GridClass& grid, std::int64_t) {
+            if (gridCellKind(grid) == section)
+                forEachGridCell(grid, [&](std::span<const int>, int cell) {
+                    writeValues([&](int f) { return grid.cellFunctions[f][cell]; });
+                });
+        });
+    }
+}
+
+/// The ".mesh" file that a save writes: a link is written through, so that its companion goes
+/// beside the file that it points to, where the next load of that file finds it.
+QString writtenMeshPath(const QString& fileName)
+{
+    QFileInfo file(outputName(fileName, ".mesh"));
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
 QStringList oldSolutionFiles(const QString& fileName)
 {
-    return existingCompanions(outputName(fileName, ".mesh"), ".bb");
+    return existingCompanions(writtenMeshPath(fileName), ".bb");
 }
 
 errors removeFiles(const QStringList& paths)
@@ -177,11 +231,17 @@ errors removeFiles(const QStringList& paths)
 errors saveMESH(const ModelClass& model, const QString& fileName, bool saveColorAsMat)
 {
     const std::vector<int> functions = solutionFunctions(model, saveColorAsMat);
-    const OutputFile mesh{outputName(fileName, ".mesh"),
+    const int cellFunctions = functions.empty() ? cellSolutionCount(model) : 0;
+    const QString meshPath = writtenMeshPath(fileName);
+    const OutputFile mesh{meshPath,
                           [&](OutputBuffer& out) { writeMesh(out, model, saveColorAsMat); }};
-    const OutputFile solution{outputName(fileName, ".bb"),
-                              [&](OutputBuffer& out) { writeSolution(out, model, functions); }};
-    if (!functions.empty())
+    const OutputFile solution{outputName(meshPath, ".bb"), [&](OutputBuffer& out) {
+                                  if (cellFunctions > 0)
+                                      writeCellSolution(out, model, cellFunctions);
+                                  else
+                                      writeSolution(out, model, functions);
+                              }};
+    if (!functions.empty() || cellFunctions > 0)
         return writeFiles({mesh, solution});
     const errors status = writeFiles({mesh});
     return status == errNone ? removeFiles(oldSolutionFiles(fileName)) : status;
@@ -190,7 +250,7 @@ errors saveMESH(const ModelClass& model, const QString& fileName, bool saveColor
 QStringList solutionFilesOfSave(const ModelClass& model, const QString& fileName,
                                 bool saveColorAsMat)
 {
-    if (solutionFunctions(model, saveColorAsMat).empty())
+    if (solutionFunctions(model, saveColorAsMat).empty() && cellSolutionCount(model) == 0)
         return oldSolutionFiles(fileName);
-    return {outputName(fileName, ".bb")};
+    return {outputName(writtenMeshPath(fileName), ".bb")};
 }

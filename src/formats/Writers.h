@@ -12,9 +12,10 @@ class ModelClass;
 /// With `saveMatInOFF`, the faces carry materials if any mesh has them.
 errors saveOFF(const ModelClass& model, const QString& fileName, bool saveMatInOFF);
 
-/// Vertex functions go into a ".bb" file. A save that writes none removes an old one, which would
-/// be loaded onto the new mesh. With `saveColorAsMat`, a point's single extra value is its
-/// reference.
+/// Vertex functions go into a ".bb" file, or cell functions when there are no vertex functions to
+/// put there. A save that writes none removes an old one, which would be loaded onto the new mesh.
+/// Through a link, the ".bb" file is beside the file linked to. With `saveColorAsMat`, a point's
+/// single extra value is its reference.
 errors saveMESH(const ModelClass& model, const QString& fileName, bool saveColorAsMat);
 /// The ".bb" files that `saveMESH` writes or removes.
 QStringList solutionFilesOfSave(const ModelClass& model, const QString& fileName,

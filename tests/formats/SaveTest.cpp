@@ -117,6 +117,62 @@ TEST(Save, MeshWithoutFunctionsRemovesTheOldSolutionOnceItIsWritten)
     }
 }
 
+TEST(Save, MeshKeepsCellValuesInItsSolution)
+{
+    const TempFiles folder;
+    // The references make a vertex function, which the solution does not hold.
+    const QString path = folder.write("a.mesh", "Vertices\n3\n0 0 0 0\n1 0 0 0\n0 1 0 1\n"
+                                                "Triangles\n1\n1 2 3 7\nEdges\n1\n1 2 0\nEnd\n");
+    folder.write("a.bb", "3 2 2 1\n1.5 2.5 3.5 4.5\n");
+    const auto read = loadAndPrepare(path).model;
+    ASSERT_EQ(read->cellFunctionNames, (QStringList{"Function0", "Function1"}));
+    ASSERT_EQ(saveFile(*read, SaveFormat::MESH, path, {}), errNone);
+    EXPECT_EQ(folder.read("a.bb"),
+              "3 2 2 1\n 3.50000000e+00 4.50000000e+00 1.50000000e+00 2.50000000e+00");
+    const auto again = loadAndPrepare(path).model;
+    EXPECT_EQ(again->cellFunctionNames, read->cellFunctionNames);
+    EXPECT_EQ(again->meshes.at(0)->cellFunctions, read->meshes.at(0)->cellFunctions);
+
+    // Split cells give each of their pieces their values; a grid's cells follow the meshes'.
+    auto mesh = makeMesh(
+        makeGrid(2, 2, 2)->points,
+        {{cellTriangle, {0, 1, 2}}, {cellQuad, {0, 1, 3, 2}}, {cellPrism, {0, 1, 2, 4, 5, 6}}});
+    mesh->cellFunctions.push_back(mesh->makeCellTable(0.0));
+    mesh->cellFunctions[0][cellTriangle] = {1};
+    mesh->cellFunctions[0][cellQuad] = {2};
+    mesh->cellFunctions[0][cellPrism] = {3};
+    const auto model = modelToSave(std::move(mesh), withCellNumbers(makeGrid(2, 2, 2), 9));
+    ASSERT_EQ(saveFile(*model, SaveFormat::MESH, folder.path("b"), {}), errNone);
+    const auto split = loadAndPrepare(folder.path("b.mesh")).model;
+    const KindTable<_DREAL>& values = split->meshes.at(0)->cellFunctions.at(0);
+    EXPECT_THAT(values[cellTriangle], testing::ElementsAre(1, 3, 3));
+    EXPECT_THAT(values[cellQuad], testing::ElementsAre(2, 3, 3, 3));
+    EXPECT_THAT(values[cellHexahedron], testing::ElementsAre(9));
+}
+
+TEST(Save, MeshPutsItsSolutionBesideTheFileThatALinkPointsTo)
+{
+    const TempFiles folder;
+    ASSERT_TRUE(QDir().mkdir(folder.path("real")));
+    const QString target = folder.write("real/y.mesh", "old");
+    folder.write("real/y.bb", "old");
+    const QString link = folder.path("x.mesh");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    const auto withValues = modelToSave(withField(makeTriangles(1, 1), [](auto) { return 5; }));
+    EXPECT_EQ(filesAffectedBySave(*withValues, SaveFormat::MESH, link, {}),
+              (QStringList{link, folder.path("real/y.bb")}));
+    ASSERT_EQ(saveFile(*withValues, SaveFormat::MESH, link, {}), errNone);
+    EXPECT_EQ(folder.read("real/y.bb"),
+              "3 1 4 2\n 5.00000000e+00 5.00000000e+00 5.00000000e+00 5.00000000e+00");
+    EXPECT_FALSE(QFileInfo::exists(folder.path("x.bb")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    ASSERT_EQ(saveFile(*modelToSave(makeTriangles(1, 1)), SaveFormat::MESH, link, {}), errNone);
+    EXPECT_FALSE(QFileInfo::exists(folder.path("real/y.bb")));
+    EXPECT_THAT(folder.read("real/y.mesh"), testing::StartsWith("MeshVersionFormatted"));
+}
+
 TEST(Save, MissingFolder)
 {
     const TempFiles folder;
