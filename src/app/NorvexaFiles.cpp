@@ -1,6 +1,7 @@
 #include "app/Norvexa.h"
 
 #include "app/RecentFiles.h"
+#include "base/MemoryGuard.h"
 #include "formats/Load.h"
 #include "formats/OutputFiles.h"
 #include "view/Feedback.h"
@@ -120,6 +121,7 @@ errors Norvexa::loadModelQuietly(const QString& path)
         return loaded;
     }();
     if (result != errNone) {
+        giveBackFreeMemory();
         setWindowTitle(tr("Norvexa v1.1.0 local"));
         QApplication::restoreOverrideCursor();
         return result;

@@ -8,6 +8,9 @@
 #include <limits>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -78,4 +81,11 @@ void requireMemory(double bytes)
 {
     if (bytes > freeMemoryBytes())
         throw errNoMemory;
+}
+
+void giveBackFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -9,3 +9,7 @@ double freeMemoryBytes();
 
 /// Throws errNoMemory when that many more bytes do not fit.
 void requireMemory(double bytes);
+
+/// Hands the memory that the program has freed back to the system. The allocator keeps some for
+/// later; after a load that ran out, the next allocation, in any thread, would fail for it.
+void giveBackFreeMemory();

@@ -1,4 +1,5 @@
 #include "app/support/WindowTest.h"
+#include "support/MemoryLimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -144,6 +145,31 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
     EXPECT_EQ(window().windowTitle(), "Norvexa v1.1.0 local");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(countDifferences(frame(), before), 0);
+}
+
+// What a load took stayed taken after it failed, and the next open then ran out of memory.
+TEST_F(Opening, ALoadThatFailsGivesBackWhatItTook)
+{
+    std::string text = "OFF\n1000000 1000000 0\n";
+    for (int i = 0; i < 1000000; ++i)
+        text += std::to_string(i % 1000) + ' ' + std::to_string(i / 1000) + " 0\n";
+    for (int i = 0; i < 1000000; ++i)
+        text += "3 " + std::to_string(i) + ' ' + std::to_string((i + 1) % 1000000) + ' ' +
+                std::to_string((i + 1000) % 1000000) + '\n';
+    const QString path = files.write("big.off", text);
+    text = {};
+    // A large load that succeeds leaves the allocator keeping more of what is given back to it.
+    ASSERT_EQ(loadAndPrepare(path).status, errNone);
+    open("cube.off", kCubeOff);
+    const double before = AddressSpaceLimit::addressSpaceInUse();
+    {
+        const AddressSpaceLimit limit(60e6);
+        dialogs.answerMessage();
+        open(path);
+    }
+    EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: there is no memory.");
+    EXPECT_LT(AddressSpaceLimit::addressSpaceInUse() - before, 4e6);
+    EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
 }
 
 TEST_F(Opening, RefreshReplacesTheActiveModelOnlyWhenItsFileLoads)
