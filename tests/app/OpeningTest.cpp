@@ -150,6 +150,10 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
 // What a load took stayed taken after it failed, and the next open then ran out of memory.
 TEST_F(Opening, ALoadThatFailsGivesBackWhatItTook)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer has an allocator of its own, which ends the program "
+                    "when the address space runs out.";
+#endif
     std::string text = "OFF\n1000000 1000000 0\n";
     for (int i = 0; i < 1000000; ++i)
         text += std::to_string(i % 1000) + ' ' + std::to_string(i / 1000) + " 0\n";
