@@ -31,7 +31,7 @@ double meshesOfGridsBytes(const ModelClass& source)
     double bytes = 0;
     for (const auto& grid : source.grids) {
         const double points = grid->CountOfVertices();
-        const double cells = static_cast<double>(gridCellCount(*grid));
+        const auto cells = static_cast<double>(gridCellCount(*grid));
         const double perCell = sizeof(int) * (cellVertexCount(gridCellKind(*grid)) + 1) +
                                kPerValue * countOf(grid->cellFunctions) + kPerCellDrawn;
         bytes +=
