@@ -75,15 +75,17 @@ int ModelClass::countDescendants() const
 
 float ModelClass::computeRadius() const
 {
-    float largest = radius;
-    for (const auto& child : m_children) {
-        // A child that shares the transform lies in this model's own coordinates.
-        const TransformClass placement =
-            child->transform == transform ? TransformClass{} : *child->transform;
-        largest = std::max(largest, child->computeRadius() * placement.scaleFactor +
-                                        placement.translationLength());
-    }
-    return largest;
+    return static_cast<float>(reachInView(transform->place(toDouble(center))) /
+                              transform->scaleFactor);
+}
+
+double ModelClass::reachInView(const _DREAL3& middle) const
+{
+    double farthest = length(transform->place(toDouble(center)) - middle) +
+                      double{radius} * transform->scaleFactor;
+    for (const auto& child : m_children)
+        farthest = std::max(farthest, child->reachInView(middle));
+    return farthest;
 }
 
 bool ModelClass::hasFunctions() const

@@ -72,7 +72,8 @@ public:
     /// Deletes the child with all below it.
     void deleteChild(const ModelClass& child);
     int countDescendants() const;
-    /// The extent of the model together with its descendants.
+    /// The radius of the sphere about `center` that holds the model and its descendants, each of
+    /// them where its own transform places it.
     float computeRadius() const;
 
     // Functions
@@ -213,7 +214,7 @@ public:
     StereoCamera camera;
 
     // `prepareData` computes these.
-    float radius = 0;
+    float radius = 0; ///< Half the diagonal of the box: the blocks lie within it of `center`.
     Float3 center;
     Float3 bboxMin;
     Float3 bboxMax;
@@ -243,6 +244,8 @@ private:
 
     void prepareBlocks();
     void measureBlocks();
+    /// How far from that point of the view the model and its descendants reach.
+    double reachInView(const _DREAL3& middle) const;
 
     void shareOptions();
     void updateGridLines();

@@ -61,17 +61,16 @@ void ModelClass::measureBlocks()
     std::erase_if(measured, [](const BasicClass* block) { return block->size.empty; });
 
     const BlockSize first = measured.empty() ? BlockSize{} : measured.front()->size;
-    radius = 0;
     bboxMin = first.min;
     bboxMax = first.max;
     vertexFunctionRanges.assign(vertexFunctionNames.size(), {});
     cellFunctionRanges.assign(cellFunctionNames.size(), {});
     for (const BasicClass* block : measured) {
-        radius = std::max(radius, block->size.viewSize);
         bboxMin = lowest(bboxMin, block->size.min);
         bboxMax = highest(bboxMax, block->size.max);
         widenRanges(vertexFunctionRanges, block->vertexFunctionRanges);
         widenRanges(cellFunctionRanges, block->cellFunctionRanges);
     }
     center = bboxMin * 0.5F + bboxMax * 0.5F;
+    radius = length(bboxMax - bboxMin) * 0.5F;
 }

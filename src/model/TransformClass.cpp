@@ -55,6 +55,14 @@ void TransformClass::centerOn(const _DREAL3& point)
     }
 }
 
+_DREAL3 TransformClass::place(const _DREAL3& point) const
+{
+    _DREAL3 placed;
+    for (int row = 0; row < 3; ++row)
+        placed[row] = dot({M[row], M[row + 4], M[row + 8]}, point) + M[row + 12];
+    return placed;
+}
+
 Matrix4 TransformClass::orientation() const
 {
     Matrix4 rotation = kIdentityMatrix;

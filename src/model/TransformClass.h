@@ -29,6 +29,8 @@ public:
     /// Sets the translation that brings a point of the model to the origin of the view.
     void centerOn(const _DREAL3& point);
 
+    /// Where a point of the model comes in the view.
+    _DREAL3 place(const _DREAL3& point) const;
     Float3 translation() const { return {M[12], M[13], M[14]}; }
     float translationLength() const { return std::hypot(M[12], M[13], M[14]); }
     /// The rotation alone.

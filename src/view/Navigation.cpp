@@ -66,7 +66,7 @@ void viewAlongAxis(GLWidget& view, float zAngle, float xAngle)
 
 float scaleToFit(const ModelClass& model)
 {
-    const float scale = 3 / model.computeRadius();
+    const float scale = 1 / model.computeRadius();
     return std::isnormal(scale) ? scale : 1;
 }
 
@@ -157,8 +157,7 @@ void setPlaneYZ(GLWidget& view)
 
 void startPosition(GLWidget& view)
 {
-    view.activeModel().transform->setIdentity();
-    view.update();
+    rescaleModel(view);
 }
 
 void moveCenter(GLWidget& view)

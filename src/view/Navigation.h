@@ -8,7 +8,7 @@ class ModelClass;
 // There is no camera: navigating changes the transforms of the models whose rows are selected.
 // Angles are in radians; distances in the units of the view, which is 2 across its shorter side.
 
-/// The scale at which the model fills the view.
+/// The scale at which the sphere that holds the model fills the shorter side of the view.
 float scaleToFit(const ModelClass& model);
 
 void addZRotation(GLWidget& view, float angle);
@@ -31,6 +31,7 @@ void setPlaneXZ(GLWidget& view);
 void setPlaneYZ(GLWidget& view);
 
 // These go by the active model.
+/// Centred, filling the view and not turned, as a model opens.
 void startPosition(GLWidget& view);
 /// Centres on the picked point, or else on the model's box.
 void moveCenter(GLWidget& view);

@@ -101,8 +101,11 @@ TEST_F(Navigating, CommandsTurnByFixedAngles)
         trigger(command);
         expectAxes(x, y);
     }
+    trigger("actionSetPlaneXY");
+    const Matrix4 upright = model().transform->M;
+    trigger("actionRotateX");
     trigger("actionStartPosition");
-    EXPECT_EQ(model().transform->M, kIdentityMatrix);
+    EXPECT_EQ(model().transform->M, upright);
 }
 
 TEST_F(Navigating, OnlySelectedModelsMoveAndASharedTransformMovesOnce)
@@ -141,5 +144,96 @@ TEST_F(Navigating, AnAssemblyGetsOneMatrixWithItsScale)
     expectTogether();
     expectAxes({0, 0, 1}, {1, 0, 0});
 }
+
+} // namespace
+
+namespace {
+
+/// A square of 10 by 10, a thousand times its size from the origin.
+constexpr const char* kFarPlateOff = R"(OFF
+4 1 0
+10000 20000 -5000
+10010 20000 -5000
+10010 20010 -5000
+10000 20010 -5000
+4 0 1 2 3
+)";
+
+/// The model opens whole and centred wherever it lies, and turns about its centre.
+class Placing : public WindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        start();
+        if (std::string_view(GetParam()) == "plate")
+            open("plate.off", kFarPlateOff);
+        else
+            open(samplePath("duct.dat"));
+    }
+
+    QPoint middle() const { return view().rect().center(); }
+
+    /// Where the view should show the box of the model, in device pixels.
+    QRect projectedBox() const
+    {
+        const Float3 low = model().bboxMin;
+        const Float3 high = model().bboxMax;
+        QPolygon corners;
+        for (int corner = 0; corner < 8; ++corner)
+            corners << positionOf(
+                           toDouble({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                     corner & 4 ? high.z : low.z})) *
+                           view().devicePixelRatioF();
+        return corners.boundingRect();
+    }
+
+    /// All of the model is drawn, inside the view and not cut by the depth range.
+    void expectWhole(const QImage& picture) const
+    {
+        const QRect drawn = drawnArea(picture, background());
+        const QRect box = projectedBox();
+        EXPECT_TRUE(picture.rect().adjusted(1, 1, -1, -1).contains(drawn)) << "it leaves the view";
+        EXPECT_TRUE(box.adjusted(-3, -3, 3, 3).contains(drawn)) << "it is not where it should be";
+        if (std::string_view(GetParam()) == "plate") {
+            const QSize lost = box.size() - drawn.size();
+            EXPECT_LE(lost.width() + lost.height(), 4) << "a part of it is cut off";
+        }
+    }
+
+    /// It fills the view, centred.
+    void expectFitted(const QImage& picture) const
+    {
+        expectWhole(picture);
+        const QRect drawn = drawnArea(picture, background());
+        const int shorter = std::min(picture.width(), picture.height());
+        EXPECT_GT(std::max(drawn.width(), drawn.height()), shorter * 0.6);
+        EXPECT_LE((drawn.center() - picture.rect().center()).manhattanLength(), 4);
+    }
+};
+
+TEST_P(Placing, AModelOpensWholeAndCentredAndTurnsAboutItsCentre)
+{
+    const QImage opened = frame();
+    expectFitted(opened);
+
+    for (const QPoint& turn : {QPoint(90, 60), QPoint(-40, 170), QPoint(130, -25)}) {
+        drag(view(), middle(), middle() + turn);
+        expectWhole(frame());
+    }
+    const QPoint pivot = middle() + QPoint(0, -100);
+    drag(view(), pivot, pivot + QPoint(100, 100), Qt::MiddleButton);
+    expectWhole(frame());
+
+    turnWheel(view(), -3);
+    drag(view(), middle(), middle() + QPoint(40, 30), Qt::RightButton);
+    trigger("actionRescale");
+    EXPECT_EQ(countDifferences(frame(), opened), 0);
+
+    drag(view(), middle(), middle() + QPoint(70, 20));
+    trigger("actionStartPosition");
+    EXPECT_EQ(countDifferences(frame(), opened), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FarAndInZones, Placing, testing::Values("plate", "duct"));
 
 } // namespace

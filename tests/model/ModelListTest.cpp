@@ -58,14 +58,24 @@ TEST_F(ModelList, SelectionReachesDescendantsAndMovesASharedTransformOnce)
     EXPECT_FALSE(list.isSelected(list.count()));
 }
 
-TEST_F(ModelList, SceneRadiusHoldsEveryModelWhereItIs)
+TEST_F(ModelList, TheRadiusHoldsEveryModelWhereItIsAboutTheCentre)
 {
     EXPECT_EQ(list.scene().clampedRadius(), 1);
     grandchild.radius = 2;
+    source.center = {2, 0, 0};
+    source.radius = 1;
     source.transform->scale(0.5F);
     source.transform->moveX(3);
     source.transform->moveY(4);
-    EXPECT_FLOAT_EQ(list.scene().clampedRadius(), 6);
+    child.transform = source.transform;
+    child.center = {-2, 0, 0};
+    child.radius = 1;
+
+    // The source's centre comes to (4, 4, 0) in the view, the child's to (2, 4, 0), and the
+    // grandchild's own transform leaves it at the origin.
+    EXPECT_FLOAT_EQ(list.scene().clampedRadius(), std::hypot(4.0F, 4.0F) + 0.5F);
+    EXPECT_FLOAT_EQ(source.computeRadius(), (std::hypot(4.0F, 4.0F) + 2) / 0.5F);
+    EXPECT_FLOAT_EQ(child.computeRadius(), (std::hypot(2.0F, 4.0F) + 2) / 0.5F);
 }
 
 } // namespace
