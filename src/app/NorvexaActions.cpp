@@ -24,7 +24,8 @@ void Norvexa::assignStandardKeys()
     const Ui::MainWindow& ui = *m_ui;
     ui.actionOpen->setShortcuts(QKeySequence::Open);
     ui.actionRefresh->setShortcuts(QKeySequence::Refresh);
-    ui.actionRemove->setShortcuts(QKeySequence::Delete);
+    // Not the platform's Delete: that may hold Ctrl+D, which a focused field does not take.
+    ui.actionRemove->setShortcut(Qt::Key_Delete);
     ui.actionPrint->setShortcuts(QKeySequence::Print);
     ui.actionClose->setShortcuts(QKeySequence::Quit);
     ui.actionStartPosition->setShortcuts(QKeySequence::Back);

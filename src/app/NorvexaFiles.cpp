@@ -1,5 +1,6 @@
 #include "app/Norvexa.h"
 
+#include "app/InterfaceRefresh.h"
 #include "app/RecentFiles.h"
 #include "base/MemoryGuard.h"
 #include "formats/Load.h"
@@ -93,8 +94,11 @@ void Norvexa::refreshFile()
     if (!stale.isFromFile)
         return;
     const ScopedStatus status(*statusBar(), tr("Reopening file"));
-    if (!loadModelFile(stale.fileName))
+    if (!loadModelFile(stale.fileName)) {
+        // The model that stays is still the active one.
+        setWindowTitle(windowTitleFor(*m_view));
         return;
+    }
     ModelListClass& models = m_view->modelList;
     m_view->removeModel(models.indexOf(&stale));
     models.setCurrent(models.count() - 1);

@@ -33,9 +33,12 @@ void applyViewFaces(ModelClass& model, FaceMode mode)
     if (mode != FaceMode::Function)
         hideIsolines(model);
     model.setFaceMode(mode == earlier ? FaceMode::Off : mode);
-    // The choice of materials lasts as long as the panel that shows it.
-    if (earlier == FaceMode::Material || mode == FaceMode::Material)
+    // The choice of materials lasts as long as the panel that shows it; the cells that were
+    // selected outside it are not those of its choice, but those selected in it stay.
+    if (earlier != FaceMode::Material && mode == FaceMode::Material)
         chooseMaterials(model, {});
+    else if (earlier == FaceMode::Material && !model.selectedMaterials.empty())
+        model.rebuildFaces();
 }
 
 } // namespace
