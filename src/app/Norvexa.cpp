@@ -29,7 +29,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -58,9 +57,8 @@ void scrollWhenTooTall(QMessageBox& box, const QRect& screen)
 void showReport(QWidget& parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, &parent);
-    if (const QIcon icon = parent.windowIcon(); !icon.isNull())
-        box.setIconPixmap(
-            icon.pixmap(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)));
+    const QIcon icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize({64, 64})));
     scrollWhenTooTall(box, parent.screen()->availableGeometry());
     box.exec();
 }

@@ -63,18 +63,32 @@ void drawTickPoint(const Float3& position, double thicknessScale)
 }
 
 /// The tick of one value on each of the three axes.
-void drawTicks(float value, float scaleFactor, double thicknessScale, TextRenderer* textRenderer)
+void drawTicks(float value, const TransformClass& transform, double thicknessScale,
+               TextRenderer* textRenderer)
 {
+    const Matrix4 turn = transform.orientation();
     for (int axis = 0; axis < 3; ++axis) {
-        const Float3 position = along(axis, value * scaleFactor);
+        const Float3 position = along(axis, value * transform.scaleFactor);
         drawTickPoint(position, thicknessScale);
         if (textRenderer)
-            textRenderer->renderText(toDouble(position + along(axis + 1, kLabelOffset)),
+            textRenderer->renderText(toDouble(position + labelOffset(turn, axis)),
                                      QString::number(value, 'g', 2), axisFont(8));
     }
 }
 
 } // namespace
+
+Float3 labelOffset(const Matrix4& orientation, int axis)
+{
+    // A text runs to the right of where it stands, so it stands above an axis that runs across the
+    // screen and to the right of one that runs up it.
+    const bool across = std::abs(orientation[4 * axis]) >= std::abs(orientation[4 * axis + 1]);
+    const int screenAxis = across ? 1 : 0;
+    // The orientation is a rotation: its transpose brings the view's direction into the axes.
+    return Float3{orientation[screenAxis], orientation[4 + screenAxis],
+                  orientation[8 + screenAxis]} *
+           kLabelOffset;
+}
 
 std::vector<float> axisTicks(float scaleFactor)
 {
@@ -101,7 +115,7 @@ void drawAxes(const TransformClass& transform, const Rgba& color, double thickne
     if (textRenderer)
         drawLetters(*textRenderer);
     for (const float value : axisTicks(transform.scaleFactor)) {
-        drawTicks(value, transform.scaleFactor, thicknessScale, textRenderer);
-        drawTicks(-value, transform.scaleFactor, thicknessScale, textRenderer);
+        drawTicks(value, transform, thicknessScale, textRenderer);
+        drawTicks(-value, transform, thicknessScale, textRenderer);
     }
 }

@@ -35,13 +35,13 @@ void drawBody(const ModelClass& model, const FrameStyle& style)
 void drawOrthographicEye(const ModelClass& model, bool left, const FrameStyle& style)
 {
     const StereoCamera& camera = model.camera;
-    const double zoom = model.transform->scaleFactor;
     const double offset = camera.orthoHalfWidth / 60 * camera.nearScale;
-    const double distance = camera.sceneRadius * 0.25 * camera.focusScale;
+    const double distance =
+        camera.orthoEyeDistance(camera.sceneRadius, model.transform->scaleFactor);
 
     const ScopedMatrix modelView(GL_MODELVIEW);
-    gluLookAt(left ? -offset : offset, 0, zoom > 1 ? distance / zoom : distance * zoom, 0, 0,
-              -camera.sceneRadius * camera.farScale, 0, 1, 0);
+    gluLookAt(left ? -offset : offset, 0, distance, 0, 0, -camera.sceneRadius * camera.farScale, 0,
+              1, 0);
     glMultMatrixf(model.transform->M.data());
     drawBody(model, style);
 }

@@ -33,6 +33,24 @@ void drawImage(const ModelListClass& models, std::optional<Eye> eye, const Frame
     glDepthMask(GL_TRUE);
 }
 
+/// Orthographic stereo moves the model away from its eyes, and must not push it out of the depth.
+float depthWithEyes(const ModelListClass& models)
+{
+    float depth = models.scene().clampedRadius();
+    for (const ModelClass* model : models.models()) {
+        const StereoCamera& camera = model->camera;
+        if (!model->viewFlags.showIn3D || !camera.orthoProjection)
+            continue;
+        const TransformClass& transform = *model->transform;
+        const double radius = model->computeRadius();
+        const double reach = length(transform.place(toDouble(model->center))) +
+                             radius * transform.scaleFactor +
+                             std::abs(camera.orthoEyeDistance(radius, transform.scaleFactor));
+        depth = std::max(depth, static_cast<float>(std::min(reach, 1e37)));
+    }
+    return depth;
+}
+
 } // namespace
 
 ViewVolume viewVolume(const ModelListClass& models, const QSize& pixels)
@@ -41,7 +59,7 @@ ViewVolume viewVolume(const ModelListClass& models, const QSize& pixels)
     const auto width = static_cast<float>(size.width());
     const auto height = static_cast<float>(size.height());
     const float shorter = std::min(width, height);
-    return {size, width / shorter, height / shorter, models.scene().clampedRadius()};
+    return {size, width / shorter, height / shorter, depthWithEyes(models)};
 }
 
 void applyProjection(ModelListClass& models, const ViewVolume& volume)

@@ -28,3 +28,9 @@ void StereoCamera::setupStereoFrustums()
     leftFrustum = frustum(eyeSeparation * 0.5);
     rightFrustum = frustum(eyeSeparation * -0.5);
 }
+
+double StereoCamera::orthoEyeDistance(double radius, double zoom) const
+{
+    const double distance = radius * 0.25 * focusScale;
+    return zoom > 1 ? distance / zoom : distance * zoom;
+}

@@ -12,6 +12,9 @@ struct EyeFrustum {
 struct StereoCamera {
     /// Derives the three distances and the two frustums of perspective stereo.
     void setupStereoFrustums();
+    /// How far in front of the view the eyes of orthographic stereo stand, for a model of that
+    /// radius at that scale.
+    double orthoEyeDistance(double radius, double zoom) const;
 
     // What the user chooses.
     bool orthoProjection = true;

@@ -1,4 +1,5 @@
 #include "model/ModelListClass.h"
+#include "model/SceneDrawing.h"
 
 #include <QPointer>
 
@@ -76,6 +77,17 @@ TEST_F(ModelList, TheRadiusHoldsEveryModelWhereItIsAboutTheCentre)
     EXPECT_FLOAT_EQ(list.scene().clampedRadius(), std::hypot(4.0F, 4.0F) + 0.5F);
     EXPECT_FLOAT_EQ(source.computeRadius(), (std::hypot(4.0F, 4.0F) + 2) / 0.5F);
     EXPECT_FLOAT_EQ(child.computeRadius(), (std::hypot(2.0F, 4.0F) + 2) / 0.5F);
+}
+
+TEST_F(ModelList, TheDepthLeavesRoomForTheEyesOfOrthographicStereo)
+{
+    source.radius = 1;
+    source.camera.focusScale = 50;
+    EXPECT_FLOAT_EQ(viewVolume(list, {200, 100}).orthoDepth, 1);
+    source.viewFlags.showIn3D = true;
+    EXPECT_FLOAT_EQ(viewVolume(list, {200, 100}).orthoDepth, 1 + 0.25F * 50);
+    source.camera.orthoProjection = false;
+    EXPECT_FLOAT_EQ(viewVolume(list, {200, 100}).orthoDepth, 1);
 }
 
 } // namespace
