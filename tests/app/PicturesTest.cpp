@@ -95,6 +95,7 @@ protected:
                             .toStdString();
             }
         open("sphere.off", file);
+        turnWheel(view(), 3); // It opens with the sphere around its box inside the view.
         drag(view(), {300, 200}, {330, 240});
     }
 
