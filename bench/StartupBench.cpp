@@ -11,14 +11,41 @@
 namespace {
 
 /// A million triangles in waves, with numbers as long as those of real files.
-void writeSurface(const QString& path)
+std::unique_ptr<ModelClass> surface()
 {
-    ModelClass model;
-    model.meshes.push_back(makeTriangles(708, 708));
-    for (_DREAL3& p : model.meshes.front()->points)
+    auto model = std::make_unique<ModelClass>();
+    model->meshes.push_back(makeTriangles(708, 708));
+    for (_DREAL3& p : model->meshes.front()->points)
         p += _DREAL3{std::sin(p.y) * 0.1, std::sin(p.x) * 0.1, std::sin((p.x + p.y) / 40) * 20};
-    throwIfFailed(saveFile(model, SaveFormat::OBJ, path, {}));
+    return model;
 }
+
+/// Near a million tetrahedra in a box, with one function.
+std::unique_ptr<ModelClass> tetrahedra()
+{
+    auto model = std::make_unique<ModelClass>();
+    model->meshes.push_back(withField(makeTetrahedra(55, 55, 55), [](const _DREAL3& p) {
+        return std::sin(p.x / 9) + p.y * p.z;
+    }));
+    return model;
+}
+
+/// A curved grid of 128 points a side, with one function.
+std::unique_ptr<ModelClass> curvedGrid()
+{
+    auto model = std::make_unique<ModelClass>();
+    model->grids.push_back(makeGrid(128, 128, 128));
+    for (_DREAL3& p : model->grids.front()->points)
+        p += _DREAL3{0, 0, std::sin(p.x / 20) * 10};
+    addVertexField(*model->grids.front(), [](const _DREAL3& p) { return std::cos(p.y / 7) * p.z; });
+    return model;
+}
+
+struct Sample {
+    const char* file;
+    SaveFormat format;
+    std::unique_ptr<ModelClass> (*make)();
+};
 
 /// Notes when each frame of the watched view is complete.
 struct FrameClock : QObject {
@@ -35,14 +62,18 @@ struct FrameClock : QObject {
     std::vector<double> seconds;
 };
 
-/// From the name of a file to its picture on the screen. Only the first load of a window counts:
-/// a later one finds memory and shaders ready.
-void firstFrame(benchmark::State& state)
+/// From the name of a file to its picture in a view of 800 x 600, and the peak memory above that
+/// of the empty window. Only the first load of a window counts: a later one finds memory and
+/// shaders ready.
+void firstFrame(benchmark::State& state, const Sample& sample)
 {
     WindowDriver driver;
-    const QString path = driver.files.path("surface.obj");
-    writeSurface(path);
+    const QString path = driver.files.path(sample.file);
+    throwIfFailed(saveFile(*sample.make(), sample.format, path, {}));
     driver.start();
+    driver.framesDrawnBy([&] {
+        driver.window().resize(driver.window().size() - driver.view().size() + QSize(800, 600));
+    });
 
     FrameClock frames;
     driver.view().installEventFilter(&frames);
@@ -54,9 +85,21 @@ void firstFrame(benchmark::State& state)
         return state.SkipWithError("Nothing was drawn");
     state.counters["frames"] = countOf(frames.seconds);
     state.counters["peak MB"] = bytes / 1e6;
-    state.counters["peak limit"] = 250;
     reportRatio(state, frames.seconds.front(), "time/U", unitSeconds(), 3.5);
 }
-RATIO_BENCHMARK(firstFrame);
+
+#define FIRST_FRAME(name, file, format, make)                                                      \
+    BENCHMARK_CAPTURE(firstFrame, name, Sample{file, SaveFormat::format, make})                    \
+        ->Iterations(1)                                                                            \
+        ->UseManualTime()                                                                          \
+        ->Unit(benchmark::kMillisecond)
+
+FIRST_FRAME(obj, "surface.obj", OBJ, surface);
+FIRST_FRAME(ply, "surface.ply", PLY, surface);
+FIRST_FRAME(binarySTL, "surface.stl", BinarySTL, surface);
+FIRST_FRAME(textSTL, "surface_text.stl", TextSTL, surface);
+FIRST_FRAME(tetrahedraVTK, "tets.vtk", VTK, tetrahedra);
+FIRST_FRAME(gridVTK, "grid.vtk", VTK, curvedGrid);
+FIRST_FRAME(gridTecplot, "grid.dat", DAT, curvedGrid);
 
 } // namespace

@@ -84,6 +84,8 @@ public:
     virtual std::vector<Triangle> cellTriangles(int triangle) const = 0;
 
     virtual int CountOfCellFunctions() const = 0;
+    /// A block of points alone shows all of them, whatever the view flags say.
+    virtual bool hasCells() const { return true; }
     int CountOfVertices() const { return countOf(points); }
     int CountOfFunctions() const { return countOf(vertexFunctions); }
     bool hasFunction(const ShownFunction& function) const;

@@ -173,6 +173,11 @@ bool showsFunction(const BasicClass& block)
            !hasBlockColor(block);
 }
 
+bool showsPoints(const BasicClass& block)
+{
+    return block.viewFlags.showPoints || !block.hasCells();
+}
+
 bool showsEdges(const BasicClass& block)
 {
     return block.viewFlags.edgeMode != EdgeMode::Off && !block.edges.empty();
@@ -352,11 +357,12 @@ void BasicClass::buildFaceBuffers()
 
 void BasicClass::buildDrawData(const BlockStyle& style)
 {
-    if (std::exchange(m_allPointsBuilt, style.drawAllPoints) != style.drawAllPoints)
+    const bool allPoints = style.drawAllPoints || !hasCells();
+    if (std::exchange(m_allPointsBuilt, allPoints) != allPoints)
         viewPointsChanged();
-    if (viewFlags.showPoints || showsEdges(*this))
+    if (showsPoints(*this) || showsEdges(*this))
         fillPositions(m_buffers, points);
-    if (viewFlags.showPoints && !m_allPointsBuilt)
+    if (showsPoints(*this) && !m_allPointsBuilt)
         m_buffers.upload<int>(DrawBuffers::ViewPoints, viewPointIndices);
     if (showsEdges(*this))
         m_buffers.upload<Edge>(DrawBuffers::Lines, edges);
@@ -380,7 +386,7 @@ void BasicClass::draw(const BlockStyle& style)
         drawFaces(*this, built, style);
     if (!selectedTriangles.empty())
         drawOverlay(*this, built);
-    if (viewFlags.showPoints)
+    if (showsPoints(*this))
         drawPoints(*this, built, style);
     drawLines(*this, built, style);
 }

@@ -2,6 +2,8 @@
 
 #include "blocks/BasicClass.h"
 
+#include <cmath>
+
 /// Turns the values of a function into coordinates of the colour scale: 0 to 1 over its range.
 class FunctionScale {
 public:
@@ -11,7 +13,12 @@ public:
     {
     }
 
-    float coordinate(_DREAL value) const { return static_cast<float>((value - m_min) / m_width); }
+    /// A value that is not finite has no place on the scale; it takes the colour of the minimum,
+    /// so that it looks the same on the screen and in pictures, and cuts no triangle.
+    float coordinate(_DREAL value) const
+    {
+        return std::isfinite(value) ? static_cast<float>((value - m_min) / m_width) : 0.0F;
+    }
 
     /// Three a triangle, from the values at the points.
     std::vector<float> cornerCoordinates(std::span<const Triangle> triangles,

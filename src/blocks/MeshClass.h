@@ -104,6 +104,7 @@ public:
     errors updateDrawData(const ShownFunction& function, bool smooth) override;
     std::vector<Triangle> cellTriangles(int triangle) const override;
     int CountOfCellFunctions() const override { return countOf(cellFunctions); }
+    bool hasCells() const override { return !kinds().empty(); }
     errors computeCellsFuncs();
 
     /// A copy without the undo flags and the overlay.

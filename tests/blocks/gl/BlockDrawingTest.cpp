@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 MATCHER_P(Shows, expected, "is near " + QColor(expected).name().toStdString())
@@ -125,6 +127,26 @@ TEST_F(BlockDrawing, FunctionShowsTheWholeScaleUnlitWithAndWithoutTheTexture)
     render();
     EXPECT_THAT(canvas.colorAt(0, 1), Shows(Qt::black));
     EXPECT_THAT(canvas.colorAt(2, 1), Shows(qRgb(124, 124, 124)));
+}
+
+TEST_F(BlockDrawing, ValuesThatAreNotFiniteShowTheScalesMinimumWithAndWithoutTheTexture)
+{
+    std::vector<_DREAL>& values = grid->vertexFunctions[0];
+    values[grid->pointIndex(2, 2, 0)] = std::numeric_limits<double>::quiet_NaN();
+    values[grid->pointIndex(3, 1, 0)] = std::numeric_limits<double>::infinity();
+    values[grid->pointIndex(1, 3, 0)] = -std::numeric_limits<double>::infinity();
+    grid->viewFlags.faceMode = FaceMode::Function;
+    glDisable(GL_LIGHT0);
+    for (const bool withoutTexture : {false, true}) {
+        SCOPED_TRACE(withoutTexture);
+        style.withoutTexture = withoutTexture;
+        render();
+        for (const auto& [x, y] : {std::pair{2, 2}, {3, 1}, {1, 3}})
+            EXPECT_THAT(canvas.colorAt(x, y), Shows(qRgb(0, 0, 224))) << x << ", " << y;
+        for (const double x : {1.8, 2.2, 2.8, 3.2})
+            for (const double y : {0.8, 1.2, 1.8, 2.2, 2.8, 3.2})
+                EXPECT_FALSE(isNear(canvas.colorAt(x, y), GlCanvas::kBackground)) << x << ", " << y;
+    }
 }
 
 TEST_F(BlockDrawing, BlockColourOverridesTheFunction)
