@@ -1,5 +1,7 @@
-#include "app/support/WindowTest.h"
+#include "app/support/ToolTest.h"
 #include "base/OpenGL.h"
+
+#include <QComboBox>
 
 #include <map>
 
@@ -7,7 +9,7 @@ namespace {
 
 /// How often each buffer was filled, and how many display lists were begun.
 std::map<GLuint, int> buffersFilled;
-int listsBegun = 0;
+std::map<GLuint, int> listsBegun;
 
 GLuint boundBuffer()
 {
@@ -22,7 +24,7 @@ GLuint boundBuffer()
 extern "C" void __real_glNewList(GLuint list, GLenum mode);
 extern "C" void __wrap_glNewList(GLuint list, GLenum mode)
 {
-    ++listsBegun;
+    ++listsBegun[list];
     __real_glNewList(list, mode);
 }
 
@@ -36,23 +38,32 @@ extern "C" void __wrap_glBufferData(GLenum target, GLsizeiptr size, const void* 
 
 namespace {
 
-class Redrawing : public WindowTest {
+class Redrawing : public ToolTest {
 protected:
-    /// Counts the buffers filled and the lists built (each is begun twice: the first time empties
-    /// it). No buffer may be filled twice in one step.
-    void expectWork(int mostFrames, int built, const std::function<void()>& step)
+    /// Returns how many buffers were filled and lists built. Nothing may be built twice in one
+    /// step; a list is begun twice when it is built, as the first time empties it.
+    int buildsBy(int mostFrames, const std::function<void()>& step)
     {
         buffersFilled.clear();
-        listsBegun = 0;
+        listsBegun.clear();
         const int frames = framesDrawnBy(step);
-        int filled = 0;
+        int built = 0;
         for (const auto& [name, times] : buffersFilled) {
             EXPECT_EQ(times, 1) << "buffer " << name;
-            filled += times;
+            built += times;
         }
-        EXPECT_EQ(filled + listsBegun / 2, built);
+        for (const auto& [name, times] : listsBegun) {
+            EXPECT_EQ(times, 2) << "list " << name;
+            built += times / 2;
+        }
         EXPECT_GE(frames, 1);
         EXPECT_LE(frames, mostFrames);
+        return built;
+    }
+
+    void expectWork(int mostFrames, int built, const std::function<void()>& step)
+    {
+        EXPECT_EQ(buildsBy(mostFrames, step), built);
     }
 };
 
@@ -82,6 +93,47 @@ TEST_F(Redrawing, NavigatingRebuildsNothingAndAToggleOnlyWhatItChanges)
         SCOPED_TRACE(command);
         expectWork(2, built, [&, name = command] { trigger(name); });
     }
+}
+
+/// Two blocks of hexahedra side by side, of materials 1 and 2, with the functions x and y.
+std::unique_ptr<ModelClass> twoBlocks()
+{
+    std::unique_ptr<MeshClass> blocks[] = {makeHexahedra(2, 2, 1),
+                                           shifted(makeHexahedra(2, 2, 1), {2, 0, 0})};
+    for (int block = 0; block < 2; ++block) {
+        setMaterials(*blocks[block], cellHexahedron, {block + 1, block + 1, block + 1, block + 1});
+        addVertexField(*blocks[block], [](const _DREAL3& p) { return p.x; });
+        addVertexField(*blocks[block], [](const _DREAL3& p) { return p.y; });
+        blocks[block]->zoneNumber = block + 1;
+    }
+    return makeShownModel(std::move(blocks[0]), std::move(blocks[1]));
+}
+
+TEST_F(Redrawing, OneInputRebuildsWhatItChangesOnceAlsoWithIsolines)
+{
+    const auto once = [this](const char* panel, const char* field,
+                             const std::function<void()>& step) {
+        SCOPED_TRACE(std::string(panel) + " " + field);
+        use(panel);
+        buildsBy(1, step);
+    };
+    add("blocks", twoBlocks());
+    trigger("actionViewFacesFunction");
+    trigger("actionViewColorLines");
+    once("FunctionControl", "comboBox", [&] { input<QComboBox>("comboBox").setCurrentIndex(1); });
+    model().rebuildFaces({1});
+    once("ZonesControl", "pushButton_apply", [&] { press("pushButton_apply"); });
+
+    addSlab();
+    trigger("actionViewFacesFunction");
+    trigger("actionViewColorLines");
+    once("FunctionControl", "checkBox_inCells", [&] { press("checkBox_inCells"); });
+
+    addGrid();
+    trigger("actionViewFacesFunction");
+    trigger("actionViewColorLines");
+    once("FunctionControl", "pushButton", [&] { press("pushButton"); });
+    once("IntersectControl", "pushButton_OK", [&] { press("pushButton_OK"); });
 }
 
 } // namespace
