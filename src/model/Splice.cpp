@@ -1,6 +1,7 @@
 #include "model/Splice.h"
 
 #include "base/Log.h"
+#include "base/Progress.h"
 #include "model/DerivedModel.h"
 #include "model/PointRenumbering.h"
 
@@ -139,6 +140,8 @@ bool spliceMesh(MeshClass& mesh, double epsilon)
     std::vector<int> newNumbers(mesh.points.size());
     std::vector<int> kept;
     for (int point = 0; point < mesh.CountOfVertices(); ++point) {
+        if (point % 4096 == 0)
+            reportProgress(point, mesh.CountOfVertices());
         const int first = firstPoints.firstLike(point);
         newNumbers[point] = first == point ? countOf(kept) : newNumbers[first];
         if (first == point)

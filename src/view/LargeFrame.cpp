@@ -1,5 +1,6 @@
 #include "view/LargeFrame.h"
 
+#include "base/Progress.h"
 #include "view/GLWidget.h"
 #include "view/RasterText.h"
 
@@ -108,6 +109,7 @@ QImage drawInStrips(GLWidget& view, int factor, int samples)
     if (!strip.isValid())
         return {};
     for (int firstRow = 0; firstRow < pixels.height(); firstRow += strip.rows()) {
+        reportProgress(firstRow, pixels.height());
         if (!strip.bind())
             return {};
         drawEnlarged(view, factor, firstRow);

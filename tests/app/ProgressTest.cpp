@@ -108,6 +108,32 @@ TEST_F(Progress, ASaveShowsThatItIsWorking)
     EXPECT_FALSE(bar().isVisible());
 }
 
+TEST_F(Progress, AnOperationAndAPictureShowHowFarTheyHaveCome)
+{
+    open("many.stl", manyFacets(8000));
+    window().showNormal();
+    window().resize(640, 480);
+    settle();
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    dialogs.enterValue("0.001");
+    trigger("actionSplice");
+    const std::size_t spliced = watcher->glimpses.size();
+    EXPECT_GE(spliced, 5U);
+
+    view().drawSettings.printingQuality = 8; // Drawn in strips.
+    dialogs.chooseFile(files.path("picture.png"));
+    trigger("actionSaveAsImage");
+    std::vector<int> strips;
+    for (std::size_t index = spliced; index < watcher->glimpses.size(); ++index)
+        if (watcher->glimpses[index].maximum > 0)
+            strips.push_back(watcher->glimpses[index].value);
+    ASSERT_GE(strips.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(strips));
+    EXPECT_GT(strips.back(), strips.front());
+    EXPECT_TRUE(QFile::exists("picture.png"));
+}
+
 TEST_F(Progress, ShowsOnlyWorkThatTakesAWhileAndPaintsAFewTimesASecond)
 {
     const QString path = files.write("many.stl", manyFacets(8000));
