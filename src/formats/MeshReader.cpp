@@ -87,12 +87,19 @@ void readCells(Scanner& in, CellKind kind, MeshClass& mesh)
     }
 }
 
+/// The sections go on up to a line with "End".
+void readSectionLine(Scanner& in)
+{
+    if (!in.readDataLine())
+        throw errUnexpectedEnd;
+}
+
 /// Returns the kinds in the order of the file.
 std::vector<CellKind> readSections(Scanner& in, MeshClass& mesh)
 {
     mesh.cellMaterials.emplace();
     std::vector<CellKind> kinds;
-    for (in.readDataLine(); !containsNoCase(in.line(), "End"); in.readDataLine()) {
+    for (readSectionLine(in); !containsNoCase(in.line(), "End"); readSectionLine(in)) {
         const CellKind kind = sectionKind(in.line());
         if (std::ranges::find(kinds, kind) != kinds.end())
             throw errUnknown;

@@ -78,7 +78,7 @@ TEST(MeshReader, ReadsGoodFilesAndRefusesBrokenOnes)
         {"no reference", sections("Triangles\n1\n1 2 3\nEnd"), errUnexpectedEnd},
         {"section twice", sections("Edges\n0\nEdges\n0\nEnd"), errUnknown},
         {"other section", sections("Corners\n0\nEnd"), errPrimitiveType},
-        {"no end", sections(""), errPrimitiveType},
+        {"no end", sections("Edges\n1\n1 2 6\n"), errUnexpectedEnd},
     });
 }
 
