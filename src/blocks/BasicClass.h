@@ -197,6 +197,7 @@ private:
 
     DisplayLists m_lists;
     DrawBuffers m_buffers;
+    _DREAL3 m_drawOrigin; ///< What the positions in the buffers and lists are relative to.
     bool m_allPointsBuilt = false;
     unsigned m_triangleRevision = 0;
     bool m_normalsPerPoint = false;

@@ -5,6 +5,7 @@
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -25,12 +26,36 @@ void emitNormal(const Float3& normal)
     glNormal3f(normal.x, normal.y, normal.z);
 }
 
-void emitLines(const BasicClass& block, std::span<const Edge> lines)
+/// Far from the origin a float is too coarse for a point, and the float arithmetic of OpenGL for
+/// the modelview that brings it near the eye. So a block draws its points as floats relative to an
+/// origin of its own, which is added to the modelview in double precision.
+Float3 relative(const _DREAL3& point, const _DREAL3& origin)
+{
+    return toFloat(point - origin);
+}
+
+class ScopedOrigin {
+public:
+    explicit ScopedOrigin(const _DREAL3& origin)
+    {
+        std::array<GLdouble, 16> matrix{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, matrix.data());
+        for (int row = 0; row < 3; ++row)
+            matrix[12 + row] +=
+                matrix[row] * origin.x + matrix[4 + row] * origin.y + matrix[8 + row] * origin.z;
+        glPushMatrix();
+        glLoadMatrixd(matrix.data());
+    }
+    ~ScopedOrigin() { glPopMatrix(); }
+    Q_DISABLE_COPY_MOVE(ScopedOrigin)
+};
+
+void emitLines(const BasicClass& block, std::span<const Edge> lines, const _DREAL3& origin)
 {
     glBegin(GL_LINES);
     for (const Edge& line : lines)
         for (const int point : line)
-            emitVertex(toFloat(block.points[point]));
+            emitVertex(relative(block.points[point], origin));
     glEnd();
 }
 
@@ -120,11 +145,11 @@ void callLines(const BasicClass& block, const DrawBuffers& buffers)
         arrays.drawIndexed(DrawBuffers::Lines, GL_LINES, 2 * block.edges.size());
 }
 
-void emitColorBands(const BasicClass& block, const ColorScaleTexture& scale)
+void emitColorBands(const BasicClass& block, const ColorScaleTexture& scale, const _DREAL3& origin)
 {
     std::size_t corner = 0;
     const auto next = [&](int point) {
-        return ScaleVertex{toFloat(block.points[point]), block.funcCoords[corner++]};
+        return ScaleVertex{relative(block.points[point], origin), block.funcCoords[corner++]};
     };
     glBegin(GL_TRIANGLES);
     for (const auto& [a, b, c] : block.triangles) {
@@ -136,23 +161,24 @@ void emitColorBands(const BasicClass& block, const ColorScaleTexture& scale)
     glEnd();
 }
 
-void emitFlatTriangles(std::span<const _DREAL3> points, std::span<const Triangle> triangles)
+void emitFlatTriangles(std::span<const _DREAL3> points, std::span<const Triangle> triangles,
+                       const _DREAL3& origin)
 {
     glBegin(GL_TRIANGLES);
     for (const auto& [a, b, c] : triangles) {
         emitNormal(triangleNormal(points[a], points[b], points[c]));
         for (const int point : {a, b, c})
-            emitVertex(toFloat(points[point]));
+            emitVertex(relative(points[point], origin));
     }
     glEnd();
 }
 
-void emitIsolines(const BasicClass& block)
+void emitIsolines(const BasicClass& block, const _DREAL3& origin)
 {
     glBegin(GL_LINES);
     for (std::size_t vertex = 0; vertex < block.isolineVertices.size(); ++vertex) {
         emitColor(block.isolineColors[vertex]);
-        emitVertex(block.isolineVertices[vertex]);
+        emitVertex(relative(toDouble(block.isolineVertices[vertex]), origin));
     }
     glEnd();
 }
@@ -215,13 +241,14 @@ struct Built {
     const DisplayLists& lists;
     const DrawBuffers& buffers;
     bool allPoints = false;
+    _DREAL3 origin;
 };
 
 void drawFunctionFaces(const BasicClass& block, const Built& built, const BlockStyle& style)
 {
     if (style.withoutTexture) {
         glDisable(GL_LIGHTING); // As the texture replaces the lit colour.
-        emitColorBands(block, style.colorScale);
+        emitColorBands(block, style.colorScale, built.origin);
     } else {
         glEnable(GL_TEXTURE_1D);
         style.colorScale.bind();
@@ -279,7 +306,7 @@ void drawLines(const BasicClass& block, const Built& built, const BlockStyle& st
     }
     if (!block.boundaryEdges.empty()) {
         setLineStyle(block.boundaryEdgeColor, style.settings.boundLineThickness);
-        emitLines(block, block.boundaryEdges);
+        emitLines(block, block.boundaryEdges, built.origin);
     }
     if (showsIsolines(block)) {
         setLineStyle(block.isolineColor, style.settings.isoline_width);
@@ -307,11 +334,11 @@ std::optional<std::vector<float>> pointCoordinates(const BasicClass& block)
     return coordinates;
 }
 
-void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points)
+void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points, const _DREAL3& origin)
 {
     buffers.fill<Float3>(DrawBuffers::Positions, points.size(), [&](std::span<Float3> positions) {
         std::ranges::transform(points, positions.begin(),
-                               [](const _DREAL3& p) { return toFloat(p); });
+                               [&](const _DREAL3& p) { return relative(p, origin); });
     });
 }
 
@@ -331,7 +358,7 @@ void BasicClass::buildFaceBuffers()
     if (m_buffers.facesByIndex) {
         m_buffers.drop(
             {B::CornerPositions, B::CornerNormals, B::CornerCoordinates, B::CornerColors});
-        fillPositions(m_buffers, points);
+        fillPositions(m_buffers, points, m_drawOrigin);
         m_buffers.upload<Float3>(B::Normals, normals);
         m_buffers.upload<float>(B::Coordinates, *coordinates);
         m_buffers.upload<Triangle>(B::Triangles, triangles);
@@ -343,7 +370,7 @@ void BasicClass::buildFaceBuffers()
         auto corner = at.begin();
         for (const Triangle& triangle : triangles)
             for (const int point : triangle)
-                *corner++ = toFloat(points[point]);
+                *corner++ = relative(points[point], m_drawOrigin);
     });
     m_buffers.fill<Float3>(B::CornerNormals, normals.empty() ? 0 : 3 * triangles.size(),
                            [this](std::span<Float3> at) {
@@ -357,11 +384,19 @@ void BasicClass::buildFaceBuffers()
 
 void BasicClass::buildDrawData(const BlockStyle& style)
 {
+    const _DREAL3 origin = size.empty ? _DREAL3{} : toDouble((size.min + size.max) * 0.5F);
+    if (std::exchange(m_drawOrigin, origin) != origin) {
+        m_buffers.invalidate(DrawBuffers::Positions);
+        m_buffers.invalidate(DrawBuffers::CornerPositions);
+        m_buffers.facesFilled = false;
+        m_lists.invalidate(DisplayLists::SelectedFaces);
+        m_lists.invalidate(DisplayLists::Isolines);
+    }
     const bool allPoints = style.drawAllPoints || !hasCells();
     if (std::exchange(m_allPointsBuilt, allPoints) != allPoints)
         viewPointsChanged();
     if (showsPoints(*this) || showsEdges(*this))
-        fillPositions(m_buffers, points);
+        fillPositions(m_buffers, points, m_drawOrigin);
     if (showsPoints(*this) && !m_allPointsBuilt)
         m_buffers.upload<int>(DrawBuffers::ViewPoints, viewPointIndices);
     if (showsEdges(*this))
@@ -370,16 +405,17 @@ void BasicClass::buildDrawData(const BlockStyle& style)
         buildFaceBuffers();
     if (!selectedTriangles.empty())
         m_lists.compile(DisplayLists::SelectedFaces,
-                        [this] { emitFlatTriangles(points, selectedTriangles); });
+                        [this] { emitFlatTriangles(points, selectedTriangles, m_drawOrigin); });
     if (showsIsolines(*this))
-        m_lists.compile(DisplayLists::Isolines, [this] { emitIsolines(*this); });
+        m_lists.compile(DisplayLists::Isolines, [this] { emitIsolines(*this, m_drawOrigin); });
 }
 
 void BasicClass::draw(const BlockStyle& style)
 {
     buildDrawData(style);
-    const Built built{m_lists, m_buffers, m_allPointsBuilt};
+    const Built built{m_lists, m_buffers, m_allPointsBuilt, m_drawOrigin};
     const ScopedAttributes saved(kBlockAttributes);
+    const ScopedOrigin origin(m_drawOrigin);
     lightBothSides();
     glDepthFunc(GL_LESS);
     if (showsFaces(*this))
@@ -397,5 +433,6 @@ void BasicClass::drawTriangleCell(int triangle) const
     const ScopedAttributes saved(kBlockAttributes);
     lightBothSides();
     setMaterial(selectionColor);
-    emitFlatTriangles(points, cell);
+    const ScopedOrigin origin(m_drawOrigin);
+    emitFlatTriangles(points, cell, m_drawOrigin);
 }

@@ -149,15 +149,20 @@ TEST_F(Navigating, AnAssemblyGetsOneMatrixWithItsScale)
 
 namespace {
 
-/// A square of 10 by 10, a thousand times its size from the origin.
-constexpr const char* kFarPlateOff = R"(OFF
-4 1 0
-10000 20000 -5000
-10010 20000 -5000
-10010 20010 -5000
-10000 20010 -5000
-4 0 1 2 3
-)";
+/// A square of 10 by 10 at (1, 2, -0.5) times `distance`, facing the view.
+std::string farPlateOff(double distance)
+{
+    const double x = distance;
+    const double y = 2 * distance;
+    const double z = -distance / 2;
+    return QString("OFF\n4 1 0\n%1 %2 %5\n%3 %2 %5\n%3 %4 %5\n%1 %4 %5\n4 0 1 2 3\n")
+        .arg(x, 0, 'f', 0)
+        .arg(y, 0, 'f', 0)
+        .arg(x + 10, 0, 'f', 0)
+        .arg(y + 10, 0, 'f', 0)
+        .arg(z, 0, 'f', 0)
+        .toStdString();
+}
 
 /// The model opens whole and centred wherever it lies, and turns about its centre.
 class Placing : public WindowTest, public testing::WithParamInterface<const char*> {
@@ -165,11 +170,13 @@ protected:
     void SetUp() override
     {
         start();
-        if (std::string_view(GetParam()) == "plate")
-            open("plate.off", kFarPlateOff);
+        if (isPlate())
+            open("plate.off", farPlateOff(std::stod(GetParam())));
         else
             open(samplePath("duct.dat"));
     }
+
+    static bool isPlate() { return std::string_view(GetParam()) != "duct"; }
 
     QPoint middle() const { return view().rect().center(); }
 
@@ -194,7 +201,7 @@ protected:
         const QRect box = projectedBox();
         EXPECT_TRUE(picture.rect().adjusted(1, 1, -1, -1).contains(drawn)) << "it leaves the view";
         EXPECT_TRUE(box.adjusted(-3, -3, 3, 3).contains(drawn)) << "it is not where it should be";
-        if (std::string_view(GetParam()) == "plate") {
+        if (isPlate()) {
             const QSize lost = box.size() - drawn.size();
             EXPECT_LE(lost.width() + lost.height(), 4) << "a part of it is cut off";
         }
@@ -207,7 +214,12 @@ protected:
         const QRect drawn = drawnArea(picture, background());
         const int shorter = std::min(picture.width(), picture.height());
         EXPECT_GT(std::max(drawn.width(), drawn.height()), shorter * 0.6);
-        EXPECT_LE((drawn.center() - picture.rect().center()).manhattanLength(), 4);
+        // At 1e6 the translation of the transform, a float near 3e5, steps by 1/32 of the radius,
+        // which moves the model itself a few pixels off the middle; expectWhole still holds the
+        // drawing to where the transform puts it.
+        if (std::string_view(GetParam()) != "1e6") {
+            EXPECT_LE((drawn.center() - picture.rect().center()).manhattanLength(), 4);
+        }
     }
 };
 
@@ -234,6 +246,8 @@ TEST_P(Placing, AModelOpensWholeAndCentredAndTurnsAboutItsCentre)
     EXPECT_EQ(countDifferences(frame(), opened), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FarAndInZones, Placing, testing::Values("plate", "duct"));
+// Plates at 1e4 and 1e6 from the origin, where the float arithmetic of OpenGL on the placed points
+// is off by a pixel and by several, and a model of zones.
+INSTANTIATE_TEST_SUITE_P(FarAndInZones, Placing, testing::Values("1e4", "1e6", "duct"));
 
 } // namespace
