@@ -6,6 +6,7 @@
 #include <qopengl.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 /// Sets the ambient and diffuse colour of what is drawn next.
@@ -68,6 +69,26 @@ public:
     }
     ~ScopedRoundPoints() { glDisable(GL_POINT_SMOOTH); }
     Q_DISABLE_COPY_MOVE(ScopedRoundPoints)
+};
+
+/// Far from the origin a float is too coarse for a point, and the float arithmetic of OpenGL for
+/// the modelview that brings it near the eye. So what is drawn there gives its points as floats
+/// relative to an origin of its own, which this adds to the modelview in double precision for one
+/// scope.
+class ScopedOrigin {
+public:
+    explicit ScopedOrigin(const _DREAL3& origin)
+    {
+        std::array<GLdouble, 16> matrix{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, matrix.data());
+        for (int row = 0; row < 3; ++row)
+            matrix[12 + row] +=
+                matrix[row] * origin.x + matrix[4 + row] * origin.y + matrix[8 + row] * origin.z;
+        glPushMatrix();
+        glLoadMatrixd(matrix.data());
+    }
+    ~ScopedOrigin() { glPopMatrix(); }
+    Q_DISABLE_COPY_MOVE(ScopedOrigin)
 };
 
 /// Restores groups of OpenGL attributes at the end of one scope.

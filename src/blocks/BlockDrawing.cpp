@@ -5,7 +5,6 @@
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -26,29 +25,10 @@ void emitNormal(const Float3& normal)
     glNormal3f(normal.x, normal.y, normal.z);
 }
 
-/// Far from the origin a float is too coarse for a point, and the float arithmetic of OpenGL for
-/// the modelview that brings it near the eye. So a block draws its points as floats relative to an
-/// origin of its own, which is added to the modelview in double precision.
 Float3 relative(const _DREAL3& point, const _DREAL3& origin)
 {
     return toFloat(point - origin);
 }
-
-class ScopedOrigin {
-public:
-    explicit ScopedOrigin(const _DREAL3& origin)
-    {
-        std::array<GLdouble, 16> matrix{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, matrix.data());
-        for (int row = 0; row < 3; ++row)
-            matrix[12 + row] +=
-                matrix[row] * origin.x + matrix[4 + row] * origin.y + matrix[8 + row] * origin.z;
-        glPushMatrix();
-        glLoadMatrixd(matrix.data());
-    }
-    ~ScopedOrigin() { glPopMatrix(); }
-    Q_DISABLE_COPY_MOVE(ScopedOrigin)
-};
 
 void emitLines(const BasicClass& block, std::span<const Edge> lines, const _DREAL3& origin)
 {

@@ -17,10 +17,11 @@ BoxCorners boxCorners(const Float3& min, const Float3& max, double margin)
 void drawBoundingBox(const Float3& min, const Float3& max, double margin)
 {
     const BoxCorners corners = boxCorners(min, max, margin);
+    const _DREAL3 origin = toDouble((min + max) * 0.5F);
+    const ScopedOrigin placed(origin);
     glBegin(GL_LINES);
-    for (const auto& [first, second] : kBoxEdges) {
-        emitVertex(corners[first]);
-        emitVertex(corners[second]);
-    }
+    for (const auto& [first, second] : kBoxEdges)
+        for (const int corner : {first, second})
+            emitVertex(toFloat(toDouble(corners[corner]) - origin));
     glEnd();
 }

@@ -227,6 +227,16 @@ TEST_P(Placing, AModelOpensWholeAndCentredAndTurnsAboutItsCentre)
 {
     const QImage opened = frame();
     expectFitted(opened);
+    if (isPlate()) {
+        // The box lies on the edges of the plate.
+        trigger("actionViewBoundingBox");
+        const QRect boxed = drawnArea(frame(), background());
+        const QRect drawn = drawnArea(opened, background());
+        EXPECT_LE((boxed.topLeft() - drawn.topLeft()).manhattanLength() +
+                      (boxed.bottomRight() - drawn.bottomRight()).manhattanLength(),
+                  2);
+        trigger("actionViewBoundingBox");
+    }
 
     for (const QPoint& turn : {QPoint(90, 60), QPoint(-40, 170), QPoint(130, -25)}) {
         drag(view(), middle(), middle() + turn);
