@@ -5,6 +5,8 @@
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace {
@@ -37,6 +39,21 @@ void emitLines(const BasicClass& block, std::span<const Edge> lines, const _DREA
         for (const int point : line)
             emitVertex(relative(block.points[point], origin));
     glEnd();
+}
+
+/// Hands `draw` the vertices from 0 to `count` in slices, waiting for each before the next. A
+/// software renderer holds all that it was sent until it rasterises it, for a million triangles
+/// more than the model itself takes; the wait keeps that to one slice. Slices end between whole
+/// triangles and whole lines.
+template <typename Draw>
+void forEachSlice(std::size_t count, Draw draw)
+{
+    constexpr std::size_t kSlice = std::size_t{6} << 14;
+    for (std::size_t first = 0; first < count; first += kSlice) {
+        draw(first, std::min(kSlice, count - first));
+        if (count > kSlice)
+            glFinish();
+    }
 }
 
 /// Vertex arrays and the buffers bound to them for one scope.
@@ -74,8 +91,13 @@ public:
 
     void drawIndexed(DrawBuffers::Buffer indices, GLenum primitive, std::size_t count)
     {
-        if (count > 0 && m_buffers.bind(indices, GL_ELEMENT_ARRAY_BUFFER))
-            glDrawElements(primitive, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+        if (count == 0 || !m_buffers.bind(indices, GL_ELEMENT_ARRAY_BUFFER))
+            return;
+        forEachSlice(count, [&](std::size_t first, std::size_t size) {
+            // With an index buffer bound, the pointer is an offset into it.
+            const auto offset = std::bit_cast<const void*>(first * sizeof(GLuint));
+            glDrawElements(primitive, static_cast<GLsizei>(size), GL_UNSIGNED_INT, offset);
+        });
     }
 
 private:
@@ -104,7 +126,9 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
     arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
     arrays.use(B::CornerColors, GL_COLOR_ARRAY,
                [] { glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr); });
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(3 * block.triangles.size()));
+    forEachSlice(3 * block.triangles.size(), [](std::size_t first, std::size_t size) {
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(size));
+    });
 }
 
 void callPoints(const BasicClass& block, const DrawBuffers& buffers, bool all)

@@ -268,3 +268,34 @@ TEST_F(BlockDrawing, TheScaleReusesOneTexture)
     const GLint first = uploadedName();
     EXPECT_EQ(uploadedName(), first);
 }
+
+TEST(LargeBlockDrawing, EveryTriangleAndLineOfAManyTimesLargerBlockIsDrawn)
+{
+    // Big enough that the faces and lines are sent to OpenGL in several parts: any part lost or
+    // drawn from the wrong place leaves the background showing.
+    GlCanvas canvas;
+    canvas.setViewedRange(1, 255);
+    ColorScaleTexture scale;
+    DrawSettings settings;
+    const BlockStyle style{scale, settings};
+    const std::unique_ptr<GridClass> grid = makeGrid(257, 257, 1);
+    const std::unique_ptr<MeshClass> mesh = makeTriangles(256, 256);
+    ASSERT_EQ(grid->prepare(), errNone);
+    ASSERT_EQ(mesh->prepare(), errNone);
+    ASSERT_EQ(mesh->constructViewFaces({}), errNone);
+    // A grid draws its flat faces corner by corner; a mesh its smooth faces by index.
+    const std::tuple<BasicClass*, EdgeMode, QColor> cases[] = {
+        {grid.get(), EdgeMode::Off, Qt::yellow},
+        {mesh.get(), EdgeMode::Off, Qt::yellow},
+        {grid.get(), EdgeMode::Surface, Qt::blue}};
+    for (const auto& [block, edges, shown] : cases) {
+        SCOPED_TRACE(shown.name().toStdString());
+        block->frontFaceColor = {{1, 1, 0}};
+        block->edgeColor = {{0, 0, 1}};
+        block->viewFlags.faceMode = edges == EdgeMode::Off ? FaceMode::Normal : FaceMode::Off;
+        block->viewFlags.edgeMode = edges;
+        ASSERT_EQ(block->updateDrawData({}, true), errNone);
+        canvas.render([&] { block->draw(style); });
+        EXPECT_EQ(canvas.countPixels(shown), 200 * 200);
+    }
+}
