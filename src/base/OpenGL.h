@@ -71,24 +71,79 @@ public:
     Q_DISABLE_COPY_MOVE(ScopedRoundPoints)
 };
 
+/// OpenGL keeps its matrices in float, whose rounding of a large translation would move what is
+/// drawn far from the origin. So the model-view matrix last loaded through here is also kept in
+/// double, for `ScopedOrigin` to build on while OpenGL still holds it.
+class ExactModelView {
+public:
+    using Matrix = std::array<GLdouble, 16>;
+
+    static void load(const Matrix& matrix)
+    {
+        m_matrix = matrix;
+        glLoadMatrixd(matrix.data());
+    }
+
+    /// The current model-view matrix: the one loaded here, unless OpenGL has moved on since.
+    static Matrix current()
+    {
+        Matrix held{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, held.data());
+        const bool same = std::ranges::equal(held, m_matrix, [](GLdouble a, GLdouble b) {
+            return static_cast<GLfloat>(a) == static_cast<GLfloat>(b);
+        });
+        return same ? m_matrix : held;
+    }
+
+    /// What is kept, to be given back when OpenGL pops the matrix that it stands for.
+    static const Matrix& kept() { return m_matrix; }
+    static void keep(const Matrix& matrix) { m_matrix = matrix; }
+
+private:
+    static inline Matrix m_matrix{};
+};
+
+inline void loadModelView(const std::array<GLdouble, 16>& matrix)
+{
+    ExactModelView::load(matrix);
+}
+
+/// Multiplies the model-view matrix from the right, in double.
+inline void multiplyModelView(const std::array<GLdouble, 16>& matrix)
+{
+    const ExactModelView::Matrix left = ExactModelView::current();
+    ExactModelView::Matrix product{};
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k)
+                product[4 * column + row] += left[4 * k + row] * matrix[4 * column + k];
+    ExactModelView::load(product);
+}
+
 /// Far from the origin a float is too coarse for a point, and the float arithmetic of OpenGL for
 /// the modelview that brings it near the eye. So what is drawn there gives its points as floats
 /// relative to an origin of its own, which this adds to the modelview in double precision for one
 /// scope.
 class ScopedOrigin {
 public:
-    explicit ScopedOrigin(const _DREAL3& origin)
+    explicit ScopedOrigin(const _DREAL3& origin) : m_outer(ExactModelView::kept())
     {
-        std::array<GLdouble, 16> matrix{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, matrix.data());
+        ExactModelView::Matrix matrix = ExactModelView::current();
         for (int row = 0; row < 3; ++row)
             matrix[12 + row] +=
                 matrix[row] * origin.x + matrix[4 + row] * origin.y + matrix[8 + row] * origin.z;
         glPushMatrix();
-        glLoadMatrixd(matrix.data());
+        ExactModelView::load(matrix);
     }
-    ~ScopedOrigin() { glPopMatrix(); }
+    ~ScopedOrigin()
+    {
+        glPopMatrix();
+        ExactModelView::keep(m_outer);
+    }
     Q_DISABLE_COPY_MOVE(ScopedOrigin)
+
+private:
+    ExactModelView::Matrix m_outer;
 };
 
 /// Restores groups of OpenGL attributes at the end of one scope.

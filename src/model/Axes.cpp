@@ -85,8 +85,8 @@ Float3 labelOffset(const Matrix4& orientation, int axis)
     const bool across = std::abs(orientation[4 * axis]) >= std::abs(orientation[4 * axis + 1]);
     const int screenAxis = across ? 1 : 0;
     // The orientation is a rotation: its transpose brings the view's direction into the axes.
-    return Float3{orientation[screenAxis], orientation[4 + screenAxis],
-                  orientation[8 + screenAxis]} *
+    return toFloat(_DREAL3{orientation[screenAxis], orientation[4 + screenAxis],
+                           orientation[8 + screenAxis]}) *
            kLabelOffset;
 }
 
@@ -106,7 +106,7 @@ void drawAxes(const TransformClass& transform, const Rgba& color, double thickne
               TextRenderer* textRenderer)
 {
     const ScopedMatrix modelView(GL_MODELVIEW);
-    glLoadMatrixf(transform.orientation().data());
+    glLoadMatrixd(transform.orientation().data());
     const ScopedAttributes saved(GL_CURRENT_BIT);
     setMaterial(color);
     glColor3f(color.rgb.r, color.rgb.g, color.rgb.b);

@@ -11,7 +11,7 @@ _DREAL3 toModelSpace(const TransformClass& transform, const _DREAL3& inView)
     const _DREAL3 x{M[0], M[1], M[2]};
     const _DREAL3 y{M[4], M[5], M[6]};
     const _DREAL3 z{M[8], M[9], M[10]};
-    const _DREAL3 moved = inView - toDouble(transform.translation());
+    const _DREAL3 moved = inView - transform.translation();
     return _DREAL3{dot(moved, vecCross(y, z)), dot(moved, vecCross(z, x)),
                    dot(moved, vecCross(x, y))} *
            (1 / dot(x, vecCross(y, z)));

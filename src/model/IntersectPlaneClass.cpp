@@ -113,11 +113,11 @@ void IntersectPlaneClass::fitToBox(const Float3& bboxMin, const Float3& bboxMax)
 
 void IntersectPlaneClass::applyStep(const TransformClass& step)
 {
-    point += toDouble(step.translation());
+    point += step.translation();
     Float3 turned;
     for (int axis = 0; axis < 3; ++axis)
-        turned[axis] =
-            dot({step.M[4 * axis], step.M[4 * axis + 1], step.M[4 * axis + 2]}, toFloat(normal));
+        turned[axis] = static_cast<float>(
+            dot({step.M[4 * axis], step.M[4 * axis + 1], step.M[4 * axis + 2]}, normal));
     normal = toDouble(vecNormalize(turned));
 }
 

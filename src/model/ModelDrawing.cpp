@@ -42,7 +42,7 @@ void drawOrthographicEye(const ModelClass& model, bool left, const FrameStyle& s
     const ScopedMatrix modelView(GL_MODELVIEW);
     gluLookAt(left ? -offset : offset, 0, distance, 0, 0, -camera.sceneRadius * camera.farScale, 0,
               1, 0);
-    glMultMatrixf(model.transform->M.data());
+    multiplyModelView(model.transform->M);
     drawBody(model, style);
 }
 
@@ -58,7 +58,7 @@ void drawPerspectiveEye(const ModelClass& model, bool left, const FrameStyle& st
 
     const ScopedMatrix modelView(GL_MODELVIEW);
     glTranslated(0, 0, camera.cameraZ * camera.nearScale);
-    glMultMatrixf(model.transform->M.data());
+    multiplyModelView(model.transform->M);
     drawBody(model, style);
 }
 
@@ -67,7 +67,7 @@ void drawPerspectiveEye(const ModelClass& model, bool left, const FrameStyle& st
 void drawModel(const ModelClass& model, const FrameStyle& style)
 {
     const ScopedMatrix modelView(GL_MODELVIEW);
-    glLoadMatrixf(model.transform->M.data());
+    loadModelView(model.transform->M);
     drawBody(model, style);
     drawPickFeedback(model, style.settings);
     if (model.viewFlags.showAxes) {

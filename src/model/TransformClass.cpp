@@ -8,11 +8,11 @@ constexpr double kLargestMagnitude = 1e30;
 /// Multiplies from the left by the rotation that turns the axis `from` away from the axis `to`.
 void rotateRows(Matrix4& matrix, int from, int to, float angle)
 {
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
     for (int column = 0; column < 16; column += 4) {
-        const float first = matrix[column + from];
-        const float second = matrix[column + to];
+        const double first = matrix[column + from];
+        const double second = matrix[column + to];
         matrix[column + from] = c * first + s * second;
         matrix[column + to] = c * second - s * first;
     }
@@ -39,7 +39,7 @@ void TransformClass::scale(float factor)
 {
     const double newScale = double{scaleFactor} * factor;
     const bool inRange = newScale >= kSmallestScale && newScale <= kLargestMagnitude;
-    if (!inRange || (factor > 1 && double{translationLength()} * factor > kLargestMagnitude))
+    if (!inRange || (factor > 1 && translationLength() * factor > kLargestMagnitude))
         return;
     scaleFactor *= factor;
     for (int column = 0; column < 16; column += 4)
@@ -50,7 +50,7 @@ void TransformClass::scale(float factor)
 void TransformClass::centerOn(const _DREAL3& point)
 {
     for (int row = 0; row < 3; ++row) {
-        const auto shift = static_cast<float>(-dot({M[row], M[row + 4], M[row + 8]}, point));
+        const double shift = -dot({M[row], M[row + 4], M[row + 8]}, point);
         M[row + 12] = std::isfinite(shift) ? shift : 0;
     }
 }

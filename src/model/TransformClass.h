@@ -4,8 +4,9 @@
 
 #include <array>
 
-/// Column-major, as OpenGL takes it.
-using Matrix4 = std::array<float, 16>;
+/// Column-major, as OpenGL takes it. In double, because far from the origin the translation of a
+/// float would move the model off its place by a step of its own.
+using Matrix4 = std::array<double, 16>;
 
 constexpr Matrix4 kIdentityMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -31,8 +32,8 @@ public:
 
     /// Where a point of the model comes in the view.
     _DREAL3 place(const _DREAL3& point) const;
-    Float3 translation() const { return {M[12], M[13], M[14]}; }
-    float translationLength() const { return std::hypot(M[12], M[13], M[14]); }
+    _DREAL3 translation() const { return {M[12], M[13], M[14]}; }
+    double translationLength() const { return std::hypot(M[12], M[13], M[14]); }
     /// The rotation alone.
     Matrix4 orientation() const;
 

@@ -45,7 +45,7 @@ void drawRulerDistance(const ModelClass& model, TextRenderer& renderer)
     const float distance = length(toFloat(*to) - toFloat(*from));
     const Rgb& color = model.selectionColor.rgb;
     glColor3f(color.r, color.g, color.b);
-    glLoadMatrixf(model.transform->M.data());
+    loadModelView(model.transform->M);
     glDisable(GL_DEPTH_TEST);
     renderer.renderText((*from + *to) * 0.5, "S = " + QString::number(distance, 'g', 5),
                         QFont("Arial Black", 15, QFont::Normal));

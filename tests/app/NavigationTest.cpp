@@ -214,12 +214,7 @@ protected:
         const QRect drawn = drawnArea(picture, background());
         const int shorter = std::min(picture.width(), picture.height());
         EXPECT_GT(std::max(drawn.width(), drawn.height()), shorter * 0.6);
-        // At 1e6 the translation of the transform, a float near 3e5, steps by 1/32 of the radius,
-        // which moves the model itself a few pixels off the middle; expectWhole still holds the
-        // drawing to where the transform puts it.
-        if (std::string_view(GetParam()) != "1e6") {
-            EXPECT_LE((drawn.center() - picture.rect().center()).manhattanLength(), 4);
-        }
+        EXPECT_LE((drawn.center() - picture.rect().center()).manhattanLength(), 4);
     }
 };
 

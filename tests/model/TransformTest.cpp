@@ -17,7 +17,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(Transform, TurnsClockwiseAboutTheAxesOfTheView)
 {
-    const std::pair<void (TransformClass::*)(float), Float3> cases[] = {
+    const std::pair<void (TransformClass::*)(float), _DREAL3> cases[] = {
         {&TransformClass::rotateX, {1, 3, -2}},
         {&TransformClass::rotateY, {-3, 2, 1}},
         {&TransformClass::rotateZ, {2, -1, 3}}};
@@ -37,11 +37,11 @@ TEST(Transform, ZoomScalesTheTranslationButNeitherLaterMovesNorTheOrientation)
     transform.moveX(1);
     transform.scale(2);
     transform.moveY(3);
-    EXPECT_EQ(transform.translation(), (Float3{2, 3, 0}));
+    EXPECT_EQ(transform.translation(), (_DREAL3{2, 3, 0}));
     EXPECT_THAT(transform.orientation(), Pointwise(FloatEq(), turned));
 
     transform.centerOn({1, 0, 0});
-    EXPECT_LT(length(transform.translation() - Float3{0, 2, 0}), 1e-6);
+    EXPECT_LT(length(transform.translation() - _DREAL3{0, 2, 0}), 1e-6);
 }
 
 TEST(Transform, IgnoresFactorsThatWouldRuinIt)
