@@ -175,6 +175,32 @@ TEST_F(Pictures, EveryFormatAndThePageShowTheFunctionAsTheScreenDoes)
     EXPECT_EQ(countDifferences(frame(), before), 0);
 }
 
+TEST_F(Pictures, AValueThatIsNotFiniteTakesTheColourOfTheMinimumEverywhere)
+{
+    // The middle of the lower face takes the minimum, 0, or a value that is not a number.
+    const auto withMiddle = [](const char* value) {
+        std::string file = kGridDat;
+        return file.replace(file.find("1 1 0 1\n"), 8, std::string("1 1 0 ") + value + "\n");
+    };
+    const auto show = [&](const char* value) {
+        open(QString("%1.dat").arg(value), withMiddle(value));
+        drag(view(), {300, 200}, {340, 165});
+        trigger("actionViewFacesFunction");
+        std::vector<QImage> shown{frame()};
+        for (const char* suffix : {".png", ".svg", ".pdf"})
+            shown.push_back(saved(QString(value) + suffix));
+        trigger("actionRemove");
+        return shown;
+    };
+    const std::vector<QImage> lowest = show("0");
+    for (const char* value : {"nan", "inf", "-inf"}) {
+        const std::vector<QImage> odd = show(value);
+        for (std::size_t output = 0; output < odd.size(); ++output)
+            EXPECT_LT(countDifferences(odd[output], lowest[output], 32), 640 * 400 / 1000)
+                << value << " in output " << output;
+    }
+}
+
 TEST_F(Pictures, APngIsCompressed)
 {
     showFunction();
