@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -124,10 +125,17 @@ void useRandomInput(QWidget& form, Dice& dice)
     std::ranges::copy_if(form.findChildren<QWidget*>(), std::back_inserter(inputs), isUsableInput);
     if (inputs.empty())
         return;
-    QWidget& input = *dice.rareOneOf(inputs);
-    note({"  use", input.metaObject()->className(), input.objectName()});
-    input.setFocus();
-    use(input, dice);
+    const QPointer<QWidget> input = dice.rareOneOf(inputs);
+    note({"  use", input->metaObject()->className(), input->objectName()});
+    // The field that loses the focus may act on what it holds, as the isosurface count does, and
+    // a new active model can take the panel of the input away.
+    input->setFocus();
+    settle();
+    if (!input || !isUsableInput(input)) {
+        note({"  gone with the focus"});
+        return;
+    }
+    use(*input, dice);
 }
 
 Qt::KeyboardModifiers randomModifiers(Dice& dice)
