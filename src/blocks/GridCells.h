@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "blocks/CellKind.h"
 #include "blocks/GridClass.h"
 
@@ -19,7 +20,12 @@ void forEachPosition(const Int3& counts, Visit visit)
 template <typename Visit>
 void forEachCell(const GridClass& grid, Visit visit)
 {
-    forEachPosition(grid.dimensions() - kOneStep, visit);
+    // A layer across I at a time tells how far a walk over a large grid has come.
+    forEachPosition(grid.dimensions() - kOneStep, [&](int i, int j, int k) {
+        if (j == 0 && k == 0)
+            reportProgress(i, grid.ni - 1);
+        visit(i, j, k);
+    });
 }
 
 /// Calls `visit(corners, cellIndex)` for every solid cell.

@@ -134,6 +134,29 @@ TEST_F(Progress, AnOperationAndAPictureShowHowFarTheyHaveCome)
     EXPECT_TRUE(QFile::exists("picture.png"));
 }
 
+TEST_F(Progress, IsosurfacesShowHowFarTheyHaveCome)
+{
+    constexpr int kSide = 24;
+    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + std::to_string(kSide) +
+                       ", J=" + std::to_string(kSide) + ", K=" + std::to_string(kSide) +
+                       ", F=POINT\n";
+    for (int k = 0; k < kSide; ++k)
+        for (int j = 0; j < kSide; ++j)
+            for (int i = 0; i < kSide; ++i)
+                grid += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k) +
+                        " " + std::to_string(i + j + k) + "\n";
+    open("grid.dat", grid);
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    trigger("actionViewIsoIntersect");
+    std::vector<int> layers;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Building model..."))
+        if (glimpse.maximum > 0)
+            layers.push_back(glimpse.value);
+    ASSERT_GE(layers.size(), 5U);
+    EXPECT_GT(*std::ranges::max_element(layers), *std::ranges::min_element(layers));
+}
+
 TEST_F(Progress, ShowsOnlyWorkThatTakesAWhileAndPaintsAFewTimesASecond)
 {
     const QString path = files.write("many.stl", manyFacets(8000));
