@@ -1,4 +1,5 @@
 #include "app/Translations.h"
+#include "app/support/Screen.h"
 #include "app/support/WindowTest.h"
 #include "view/DisplayCommands.h"
 
@@ -109,7 +110,7 @@ protected:
     void expectShownAsDrawn(const QString& name)
     {
         QDockWidget& shown = panel(name);
-        settle();
+        waitUntilUncovered(shown);
         const QPoint corner = shown.mapToGlobal(QPoint(0, 0));
         const QImage screen =
             QGuiApplication::primaryScreen()

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/support/Input.h"
 #include "app/support/Pixels.h"
+#include "app/support/Screen.h"
 #include "base/OpenGL.h"
 #include "model/Copies.h"
 
@@ -197,7 +198,7 @@ QPoint WindowDriver::positionOf(const _DREAL3& point) const
 
 QImage WindowDriver::frame() const
 {
-    settle();
+    waitUntilUncovered(view());
     return view()
         .screen()
         ->grabWindow(view().winId())
