@@ -41,19 +41,48 @@ void emitLines(const BasicClass& block, std::span<const Edge> lines, const _DREA
     glEnd();
 }
 
-/// Hands `draw` the vertices from 0 to `count` in slices, waiting for each before the next. A
-/// software renderer holds all that it was sent until it rasterises it, for a million triangles
-/// more than the model itself takes; the wait keeps that to one slice. Slices end between whole
-/// triangles and whole lines.
+/// Marks the end of what was sent so far and starts the renderer on it. Where the driver has no
+/// fences: null, after waiting for the renderer to finish.
+GLsync markSent()
+{
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (fence == nullptr)
+        glFinish();
+    else
+        glFlush();
+    return fence;
+}
+
+void waitFor(GLsync fence)
+{
+    if (fence == nullptr)
+        return;
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    while (glClientWaitSync(fence, 0, kSecond) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(fence);
+}
+
+/// Hands `draw` the vertices from 0 to `count` in slices. A software renderer holds all that it
+/// was sent until it rasterises it, for a million triangles more than the model itself takes. So
+/// each slice waits for the one before it once it is sent itself: the renderer rasterises one
+/// slice while the next is sent, and holds no more than two. Slices end between whole triangles
+/// and whole lines.
 template <typename Draw>
 void forEachSlice(std::size_t count, Draw draw)
 {
     constexpr std::size_t kSlice = std::size_t{6} << 14;
+    if (count <= kSlice) {
+        draw(0, count);
+        return;
+    }
+    GLsync previous = nullptr;
     for (std::size_t first = 0; first < count; first += kSlice) {
         draw(first, std::min(kSlice, count - first));
-        if (count > kSlice)
-            glFinish();
+        waitFor(std::exchange(previous, markSent()));
     }
+    if (previous != nullptr)
+        glDeleteSync(previous); // Kept until the renderer is done with it.
 }
 
 /// Vertex arrays and the buffers bound to them for one scope.
