@@ -4,7 +4,9 @@
 #include "formats/Companions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -18,10 +20,70 @@ bool isSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool sameLetter(char a, char b)
-{
+// A lambda, so that the searches inline it.
+constexpr auto sameLetter = [](char a, char b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     return lower(a) == lower(b);
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// The usual form of real numbers in files, "-123.456", converted exactly: a whole number below
+/// 2^53 divided by a power of ten up to 10^22 is correctly rounded by one division, as both are
+/// exact doubles. Null for any other form, which std::from_chars then takes.
+const char* parseShortDecimal(const char* begin, const char* end, double& value)
+{
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kLastSafe = (std::uint64_t{1} << 53) / 10;
+    const bool negative = begin != end && *begin == '-';
+    const char* next = begin + (negative ? 1 : 0);
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1; // Digits after the point, once there is one.
+    for (; next != end; ++next) {
+        if (*next == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!isDigit(*next))
+            break;
+        if (mantissa >= kLastSafe)
+            return nullptr;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*next - '0');
+        ++digits;
+        fraction += fraction < 0 ? 0 : 1;
+    }
+    fraction = std::max(fraction, 0);
+    const bool hasExponent = next != end && (*next == 'e' || *next == 'E');
+    if (digits == 0 || fraction >= std::ssize(kPowers) || hasExponent)
+        return nullptr;
+    const double magnitude = static_cast<double>(mantissa) / kPowers[fraction];
+    value = negative ? -magnitude : magnitude;
+    return next;
+}
+
+/// Whole numbers of up to nine digits, which cannot overflow. Null for others.
+const char* parseShortDecimal(const char* begin, const char* end, int& value)
+{
+    constexpr int kSafeDigits = 9;
+    const bool negative = begin != end && *begin == '-';
+    const char* const digits = begin + (negative ? 1 : 0);
+    const char* next = digits;
+    int magnitude = 0;
+    for (; next != end && isDigit(*next); ++next) {
+        if (next - digits == kSafeDigits)
+            return nullptr;
+        magnitude = magnitude * 10 + (*next - '0');
+    }
+    if (next == digits)
+        return nullptr;
+    value = negative ? -magnitude : magnitude;
+    return next;
 }
 
 /// Returns where the number ends. `value` stays as it is when there is none that it can hold.
@@ -30,6 +92,8 @@ const char* parseNumber(const char* begin, const char* end, Number& value)
 {
     if (end - begin > 1 && begin[0] == '+' && begin[1] != '-')
         ++begin;
+    if (const char* parsed = parseShortDecimal(begin, end, value))
+        return parsed;
     return std::from_chars(begin, end, value).ptr;
 }
 

@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <charconv>
+#include <limits>
+#include <random>
+
 using testing::ElementsAre;
 
 TEST(Scanner, ReadsATokenAsANumberOnlyWhenAllOfItIsOne)
@@ -13,9 +18,32 @@ TEST(Scanner, ReadsATokenAsANumberOnlyWhenAllOfItIsOne)
         int integer;
         double real;
     } cases[] = {
-        {"-12", -12, -12}, {"+7", 7, 7},           {"1.0", 0, 1},   {"+.5E+1", 0, 5},
-        {"12abc", 0, 0},   {"0x10", 0, 0},         {"1,5", 0, 0},   {"+-1", 0, 0},
-        {"+", 0, 0},       {"3000000000", 0, 3e9}, {"1e999", 0, 0},
+        {"-12", -12, -12},
+        {"+7", 7, 7},
+        {"1.0", 0, 1},
+        {"+.5E+1", 0, 5},
+        {"12abc", 0, 0},
+        {"0x10", 0, 0},
+        {"1,5", 0, 0},
+        {"+-1", 0, 0},
+        {"+", 0, 0},
+        {"3000000000", 0, 3e9},
+        {"1e999", 0, 0},
+        // Around the limits of the exact conversion of short numbers.
+        {"123456789", 123456789, 123456789},
+        {"-2147483648", std::numeric_limits<int>::min(), -2147483648.0},
+        {"2147483648", 0, 2147483648.0},
+        {"-0.000123", 0, -0.000123},
+        {"1.", 0, 1},
+        {"-.5", 0, -0.5},
+        {".", 0, 0},
+        {"-", 0, 0},
+        {"1.2.3", 0, 0},
+        {"900719925474099.3", 0, 900719925474099.3},
+        {"9007199254740993", 0, 9007199254740993.0},
+        {"0.30000000000000004", 0, 0.30000000000000004},
+        {"0.0000000000000000000001", 0, 1e-22},
+        {"0.00000000000000000000007", 0, 7e-23},
     };
     const TempFiles files;
     for (const auto& [token, integer, real] : cases) {
@@ -27,6 +55,24 @@ TEST(Scanner, ReadsATokenAsANumberOnlyWhenAllOfItIsOne)
         EXPECT_EQ(scanner.nextInt(), integer);
         EXPECT_EQ(scanner.nextReal(), real);
         EXPECT_THROW(scanner.nextInt(), errors);
+    }
+}
+
+TEST(Scanner, ConvertsDecimalsToTheNearestDouble)
+{
+    std::mt19937 random(7);
+    const auto digits = [&](int most) {
+        std::string text(std::uniform_int_distribution(0, most)(random), '0');
+        for (char& digit : text)
+            digit = static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int number = 0; number < 100'000; ++number) {
+        const std::string text = (random() % 2 ? "-" : "") + digits(10) + "." + digits(14);
+        double nearest = 0;
+        std::from_chars(text.data(), text.data() + text.size(), nearest);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(toReal(text)), std::bit_cast<std::uint64_t>(nearest))
+            << text;
     }
 }
 
