@@ -2,6 +2,9 @@
 
 #include "blocks/Geometry.h"
 
+#include <array>
+#include <numbers>
+
 namespace {
 
 /// Points on one line rarely give a cross product of exactly 0; what rounding leaves of it has no
@@ -13,27 +16,51 @@ bool hasArea(const _DREAL3& side, const _DREAL3& nextSide)
     return dot(cross, cross) > kSquaredSineLimit * dot(side, side) * dot(nextSide, nextSide);
 }
 
-/// The inner angle where one side of a triangle ends and the next begins.
-float cornerAngle(const _DREAL3& arriving, const _DREAL3& leaving)
+/// asin(s) / s = 1 + t × ascent(t) for t = s² up to 1/4, within 5e-12 of its value there. The
+/// terms are paired, so that few multiplications wait for each other.
+double arcSineAscent(double t)
 {
-    const double cosine =
-        -dot(arriving, leaving) / std::sqrt(dot(arriving, arriving) * dot(leaving, leaving));
-    return std::acos(std::clamp(static_cast<float>(cosine), -1.0F, 1.0F));
+    const double t2 = t * t;
+    const double t4 = t2 * t2;
+    const double low = (0.16666666666743413 + 0.07499999950944096 * t) +
+                       (0.04464290858566222 + 0.030379877050986437 * t) * t2;
+    const double high = (0.022413496713312497 + 0.016893419398911647 * t) +
+                        (0.016908117358980235 + 0.0009586389642208815 * t) * t2;
+    return low + high * t4 + 0.02845604345202446 * (t4 * t4);
+}
+
+/// The arc cosine, in double precision and rounded once. Millions of corners take one each, and
+/// this is several times faster than the library's.
+float arcCosine(float cosine)
+{
+    const double x = cosine;
+    if (std::abs(x) <= 0.5)
+        return static_cast<float>(std::numbers::pi / 2 - (x + x * (x * x) * arcSineAscent(x * x)));
+    // acos |x| = 2 asin s, with s² = (1 - |x|) / 2.
+    const double t = (1 - std::abs(x)) / 2;
+    const double s = std::sqrt(t);
+    const double half = s + s * t * arcSineAscent(t);
+    return static_cast<float>(x > 0 ? 2 * half : std::numbers::pi - 2 * half);
 }
 
 void addWeightedNormal(std::span<const _DREAL3> points, const Triangle& triangle,
                        std::vector<Float3>& sums)
 {
     const auto [a, b, c] = triangle;
-    const _DREAL3 ab = points[b] - points[a];
-    const _DREAL3 bc = points[c] - points[b];
-    const _DREAL3 ca = points[a] - points[c];
+    const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
     const Float3 normal = triangleNormal(points[a], points[b], points[c]);
-    if (!hasArea(ab, bc) || !isFinite(normal))
+    if (!hasArea(sides[0], sides[1]) || !isFinite(normal))
         return;
-    sums[a] += normal * cornerAngle(ca, ab);
-    sums[b] += normal * cornerAngle(ab, bc);
-    sums[c] += normal * cornerAngle(bc, ca);
+    const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
+                             dot(sides[2], sides[2])};
+    // The inner angle where the side before a corner ends and the one after it begins.
+    for (int corner = 0; corner < 3; ++corner) {
+        const int before = (corner + 2) % 3;
+        const double cosine =
+            -dot(sides[before], sides[corner]) / std::sqrt(squared[before] * squared[corner]);
+        sums[triangle[corner]] +=
+            normal * arcCosine(std::clamp(static_cast<float>(cosine), -1.0F, 1.0F));
+    }
 }
 
 /// In double, because the sums of a very small model underflow when squared as floats.

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -20,7 +19,7 @@ enum Side : std::uint8_t { kBelow = 1, kOn = 2, kAbove = 4 };
 /// a constant function would give all its faces.
 bool mayHoldSurface(std::uint8_t sides)
 {
-    return std::popcount(sides) > 1;
+    return (sides & (sides - 1)) != 0;
 }
 
 int isoFunction(const ModelClass& source)

@@ -46,6 +46,26 @@ TEST(MeshDrawData, SmoothNormalsAreWeightedByAngleAtAnyScale)
     }
 }
 
+TEST(MeshDrawData, SmoothNormalsWeighAcuteAndObtuseAnglesByTheirSize)
+{
+    // Two triangles meet at the origin, one across z with the angle `flat` there, one across x
+    // with the angle `upright`.
+    const std::vector<std::array<double, 2>> angles{{0.01, 3.1},         {0.3, 1.0}, {1.0, 2.0},
+                                                    {1.5707963, 0.5236}, {2.2, 2.9}, {3.1, 0.002}};
+    for (const auto& [flat, upright] : angles) {
+        const auto mesh = makeMesh({{0, 0, 0},
+                                    {1, 0, 0},
+                                    {2 * std::cos(flat), 2 * std::sin(flat), 0},
+                                    {0, 1, 0},
+                                    {0, 0.5 * std::cos(upright), 0.5 * std::sin(upright)}},
+                                   {{cellTriangle, {0, 1, 2, 0, 3, 4}}});
+        show(*mesh);
+        const _DREAL3 expected = _DREAL3{upright, 0, flat} * (1 / std::hypot(flat, upright));
+        // Within what single precision gives the normal of a thin triangle.
+        EXPECT_LT(length(toDouble(mesh->normals[0]) - expected), 1e-5) << flat << " " << upright;
+    }
+}
+
 TEST(MeshDrawData, TrianglesWithoutAreaLeaveTheNormalsOfTheirNeighboursAlone)
 {
     const auto mesh = makeMesh(
