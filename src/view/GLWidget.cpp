@@ -5,6 +5,7 @@
 #include "view/StatusText.h"
 
 #include <QOpenGLContext>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 namespace {
@@ -105,6 +106,11 @@ void GLWidget::initializeGL()
 
 void GLWidget::paintGL()
 {
+    if (windowHandle() != m_window) {
+        m_window = windowHandle();
+        m_window->installEventFilter(this);
+    }
+    m_shownSize = pixelSize();
     if (m_band) {
         m_band->draw();
         return;
@@ -112,6 +118,25 @@ void GLWidget::paintGL()
     drawScreenFrame();
     if (hasModels())
         m_host.statusLine().showMessage(statusText(activeModel()));
+}
+
+/// When a native window shrinks, Qt exposes all of it, as if its contents were lost; but X keeps
+/// them, and the view has drawn its frame at the new size already: after a load, for one, that
+/// shows a panel beside it. Such an expose would only draw the same frame again.
+bool GLWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window)
+        return QGLWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const QSize before = resize->oldSize();
+        const QSize after = resize->size();
+        m_justShrunk = after.width() < before.width() || after.height() < before.height();
+    } else if (event->type() == QEvent::Expose) {
+        return std::exchange(m_justShrunk, false) && m_window->isExposed() &&
+               m_shownSize == pixelSize();
+    }
+    return false;
 }
 
 DrawSettings GLWidget::screenSettings(double enlargement) const

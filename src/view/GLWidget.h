@@ -8,6 +8,8 @@
 #include "view/ViewHost.h"
 
 #include <QGLWidget>
+#include <QPointer>
+#include <QWindow>
 
 /// What a frame is drawn for: the screen, a picture or a page.
 struct FrameTarget {
@@ -76,6 +78,7 @@ public:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,6 +100,11 @@ private:
 
     ViewHost& m_host;
     bool m_colorScaleUploaded = false;
+    // The native window, watched for the expose that follows its shrinking; the size of the last
+    // frame drawn on the screen.
+    QPointer<QWindow> m_window;
+    QSize m_shownSize;
+    bool m_justShrunk = false;
     std::optional<RubberBand> m_band;
     QPoint m_lastPos;
     bool m_moved = false;

@@ -67,13 +67,13 @@ protected:
     }
 };
 
-TEST_F(Redrawing, ALoadBuildsWhatItShowsOnceAndDrawsAtMostTwoFrames)
+TEST_F(Redrawing, ALoadBuildsWhatItShowsOnceAndDrawsOneFrame)
 {
     // A mesh's smooth faces: positions, normals and triangles; a grid's flat faces: positions and
     // normals of the corners.
-    expectWork(2, 3, [&] { open("cube.off", kCubeOff); });
-    expectWork(2, 2, [&] { open("grid.dat", kGridDat); });
-    expectWork(2, 3, [&] { dropFiles(view(), {files.path("cube.off")}); });
+    expectWork(1, 3, [&] { open("cube.off", kCubeOff); });
+    expectWork(1, 2, [&] { open("grid.dat", kGridDat); });
+    expectWork(1, 3, [&] { dropFiles(view(), {files.path("cube.off")}); });
 }
 
 TEST_F(Redrawing, NavigatingRebuildsNothingAndAToggleOnlyWhatItChanges)
