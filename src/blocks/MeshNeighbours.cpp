@@ -6,41 +6,114 @@
 
 namespace {
 
-PointBuckets<CellRef> cellsByPoint(const MeshClass& mesh)
-{
-    const auto enumerate = [&](auto add) {
-        mesh.forEachCell([&](CellKind kind, int index) {
+/// The cells of every kind but segments, numbered one after another, so that a point's bucket holds
+/// one int a cell and the growth reads half the memory that kinds beside numbers would take.
+class CellNumbers {
+public:
+    CellNumbers(const MeshClass& mesh, CellFlags& selection)
+    {
+        int end = 0;
+        for (const CellKind kind : mesh.kinds()) {
             if (kind == cellSegment)
-                return;
-            for (const int point : mesh.cell(kind, index))
-                add(point, CellRef{kind, index});
-        });
+                continue;
+            m_parts.push_back({kind, end, mesh.cells[kind].data(),
+                               static_cast<std::size_t>(cellVertexCount(kind)),
+                               selection[kind].data()});
+            end = checkedCount(1.0 * end + mesh.cellCount(kind));
+            m_ends.push_back(end);
+        }
+    }
+
+    int count() const { return m_ends.empty() ? 0 : m_ends.back(); }
+    int number(const CellRef& cell) const { return part(cell.kind).first + cell.index; }
+    CellRef cell(int number) const
+    {
+        const Part& part = partOf(number);
+        return {part.kind, number - part.first};
+    }
+    std::span<const int> corners(int number) const
+    {
+        const Part& part = partOf(number);
+        return {part.corners + (number - part.first) * part.cornerCount, part.cornerCount};
+    }
+    std::uint8_t& selected(int number) const
+    {
+        const Part& part = partOf(number);
+        return part.selected[number - part.first];
+    }
+
+    /// Calls `visit(point, number)` for every corner of every cell.
+    template <typename Visit>
+    void forEachCorner(Visit visit) const
+    {
+        for (std::size_t index = 0; index < m_parts.size(); ++index) {
+            const Part part = m_parts[index];
+            const int* corner = part.corners;
+            for (int number = part.first; number < m_ends[index]; ++number)
+                for (std::size_t count = 0; count < part.cornerCount; ++count)
+                    visit(*corner++, number);
+        }
+    }
+
+private:
+    struct Part {
+        CellKind kind;
+        int first;
+        const int* corners;
+        std::size_t cornerCount;
+        std::uint8_t* selected;
     };
-    return {mesh.CountOfVertices(), enumerate};
+
+    /// Most meshes have one kind, so the search ends at the first comparison.
+    const Part& partOf(int number) const
+    {
+        std::size_t index = 0;
+        while (number >= m_ends[index])
+            ++index;
+        return m_parts[index];
+    }
+    const Part& part(CellKind kind) const { return *std::ranges::find(m_parts, kind, &Part::kind); }
+
+    std::vector<Part> m_parts;
+    std::vector<int> m_ends;
+};
+
+PointBuckets<int> cellsByPoint(int pointCount, const CellNumbers& numbers)
+{
+    const auto enumerate = [&](auto add) { numbers.forEachCorner(add); };
+    return {pointCount, enumerate};
 }
 
 /// Grows a selection layer by layer. It looks around each point once, however many layers follow.
 class LayerGrowth {
 public:
     LayerGrowth(const MeshClass& mesh, CellFlags& selection)
-        : m_mesh(mesh), m_selection(selection), m_cellsByPoint(cellsByPoint(mesh)),
+        : m_numbers(mesh, selection),
+          m_cellsByPoint(cellsByPoint(mesh.CountOfVertices(), m_numbers)),
           m_pointDone(mesh.points.size())
     {
         for (const CellKind kind : mesh.kinds())
             for (const int index : flaggedIndices(selection[kind]))
-                m_layer.push_back({kind, index});
+                m_layer.push_back(m_numbers.number({kind, index}));
     }
 
-    /// The cells that were selected last; at first, the whole selection.
-    const std::vector<CellRef>& layer() const { return m_layer; }
+    /// How many cells were selected last; at first, the whole selection.
+    int layerSize() const { return countOf(m_layer); }
+    std::vector<CellRef> layer() const
+    {
+        std::vector<CellRef> cells(m_layer.size());
+        std::ranges::transform(m_layer, cells.begin(),
+                               [this](int number) { return m_numbers.cell(number); });
+        return cells;
+    }
 
     void addLayer()
     {
         const std::vector<int> rim = takeNewPoints();
         m_layer.clear();
         for (const int point : rim)
-            for (const CellRef& neighbour : m_cellsByPoint[point])
-                if (!std::exchange(m_selection[neighbour.kind][neighbour.index], 1))
+            for (const int neighbour : m_cellsByPoint[point])
+                if (!std::exchange(m_numbers.selected(neighbour), 1))
                     m_layer.push_back(neighbour);
     }
 
@@ -49,19 +122,18 @@ private:
     std::vector<int> takeNewPoints()
     {
         std::vector<int> rim;
-        for (const CellRef& source : m_layer)
-            for (const int point : m_mesh.cell(source.kind, source.index))
+        for (const int source : m_layer)
+            for (const int point : m_numbers.corners(source))
                 if (!std::exchange(m_pointDone[point], 1))
                     rim.push_back(point);
         std::ranges::sort(rim);
         return rim;
     }
 
-    const MeshClass& m_mesh;
-    CellFlags& m_selection;
-    PointBuckets<CellRef> m_cellsByPoint;
+    CellNumbers m_numbers;
+    PointBuckets<int> m_cellsByPoint;
     std::vector<std::uint8_t> m_pointDone;
-    std::vector<CellRef> m_layer;
+    std::vector<int> m_layer;
 };
 
 void selectOnly(const std::vector<CellRef>& kept, CellFlags& selection)
@@ -108,16 +180,16 @@ int MeshClass::addLayers(int layerCount, bool lastOnly, int countSoFar)
         return countSoFar;
 
     LayerGrowth growth(*this, selection);
-    long long selected = countOf(growth.layer());
+    long long selected = growth.layerSize();
     long long total = countSoFar;
-    for (; layerCount > 0 && !growth.layer().empty(); --layerCount) {
+    for (; layerCount > 0 && growth.layerSize() > 0; --layerCount) {
         growth.addLayer();
-        selected += countOf(growth.layer());
+        selected += growth.layerSize();
         total += selected;
     }
     if (lastOnly) {
         selectOnly(growth.layer(), selection);
-        return countOf(growth.layer());
+        return growth.layerSize();
     }
     total += layerCount * selected;
     return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));

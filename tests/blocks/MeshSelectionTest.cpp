@@ -78,6 +78,45 @@ TEST(MeshSelection, GrowsByLevelsOfNeighbours)
     EXPECT_EQ(result(row->growSelection({1, true})), ".......0");
 }
 
+TEST(MeshSelection, GrowsAcrossCellsOfEveryKindButSegments)
+{
+    // Three hexahedra in a row, then a tetrahedron on the far side of the last, a triangle on its
+    // tip, and a second tetrahedron on a corner of the triangle. The segment would be a short cut.
+    const auto mesh = makeHexahedra(3, 1, 1);
+    for (int point = 0; point < 6; ++point)
+        mesh->points.push_back({4.0 + point, point * 0.5, 1});
+    mesh->addCell(cellTetrahedron, std::array{3, 7, 11, 16});
+    mesh->addCell(cellTriangle, std::array{16, 17, 18});
+    mesh->addCell(cellTetrahedron, std::array{17, 19, 20, 21});
+    mesh->addCell(cellSegment, std::array{0, 21});
+    const auto result = [&](int count) {
+        std::string picture;
+        for (const CellKind kind : {cellTriangle, cellTetrahedron, cellHexahedron}) {
+            for (const std::uint8_t flag : mesh->cellSelected.value()[kind])
+                picture += flag ? '#' : '.';
+            picture += ' ';
+        }
+        return picture + std::to_string(count);
+    };
+
+    const struct {
+        NeighbourLevels reach;
+        const char* fromTheFirstHexahedron;
+        const char* fromTheLastPoint;
+    } cases[] = {
+        {{1, true}, ". .. #.. 1", ". .# ... 1"},    {{3, true}, ". .. ..# 1", ". #. ... 1"},
+        {{4, true}, ". #. ... 1", ". .. ..# 1"},    {{5, true}, "# .. ... 1", ". .. .#. 1"},
+        {{6, true}, ". .# ... 1", ". .. #.. 1"},    {{7, true}, ". .. ... 0", ". .. ... 0"},
+        {{4, false}, ". #. ### 10", "# ## ..# 10"}, {{9, false}, "# ## ### 39", "# ## ### 39"},
+    };
+    for (const auto& [reach, fromTheFirstHexahedron, fromTheLastPoint] : cases) {
+        EXPECT_EQ(result(mesh->selectAroundCell({cellHexahedron, 0}, reach)),
+                  fromTheFirstHexahedron)
+            << reach.levels;
+        EXPECT_EQ(result(mesh->selectAroundVertex(21, reach)), fromTheLastPoint) << reach.levels;
+    }
+}
+
 TEST(MeshSelection, TheOverlayHasASharedFaceOnceWhateverIsShown)
 {
     const auto mesh = makeTwoTetrahedra();
