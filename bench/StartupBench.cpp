@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
+#include <charconv>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -41,11 +43,54 @@ std::unique_ptr<ModelClass> curvedGrid()
     return model;
 }
 
+/// Appends the number as a text file gives it, with seven digits.
+void writeNumber(std::string& text, double value)
+{
+    char digits[32];
+    const auto end =
+        std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general, 7);
+    text.append(digits, end.ptr);
+}
+
+/// A grid as the structured lattice of a text file, which our writer does not produce: it gives
+/// a grid as hexahedra, which load as another kind of model.
+void writeStructuredGrid(const GridClass& grid, const std::string& path)
+{
+    std::string text = "# vtk DataFile Version 4.2\ngrid\nASCII\nDATASET STRUCTURED_GRID\n";
+    text += "DIMENSIONS " + std::to_string(grid.ni) + ' ' + std::to_string(grid.nj) + ' ' +
+            std::to_string(grid.nk) + '\n';
+    text += "POINTS " + std::to_string(grid.points.size()) + " double\n";
+    for (const _DREAL3& p : grid.points) {
+        for (const double coordinate : {p.x, p.y, p.z}) {
+            writeNumber(text, coordinate);
+            text += ' ';
+        }
+        text.back() = '\n';
+    }
+    text += "POINT_DATA " + std::to_string(grid.points.size()) + '\n';
+    text += "SCALARS f double 1\nLOOKUP_TABLE default\n";
+    for (const double value : grid.vertexFunctions.front()) {
+        writeNumber(text, value);
+        text += '\n';
+    }
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 struct Sample {
     const char* file;
-    SaveFormat format;
-    std::unique_ptr<ModelClass> (*make)();
+    void (*write)(const QString& path);
 };
+
+template <SaveFormat format, std::unique_ptr<ModelClass> (*make)()>
+void saved(const QString& path)
+{
+    throwIfFailed(saveFile(*make(), format, path, {}));
+}
+
+void structuredGrid(const QString& path)
+{
+    writeStructuredGrid(*curvedGrid()->grids.front(), path.toStdString());
+}
 
 /// Notes when each frame of the watched view is complete.
 struct FrameClock : QObject {
@@ -69,9 +114,10 @@ void firstFrame(benchmark::State& state, const Sample& sample)
 {
     WindowDriver driver;
     const QString path = driver.files.path(sample.file);
-    throwIfFailed(saveFile(*sample.make(), sample.format, path, {}));
+    sample.write(path);
     driver.start();
     driver.framesDrawnBy([&] {
+        driver.window().showNormal(); // A maximised window keeps its size.
         driver.window().resize(driver.window().size() - driver.view().size() + QSize(800, 600));
     });
 
@@ -88,18 +134,18 @@ void firstFrame(benchmark::State& state, const Sample& sample)
     reportRatio(state, frames.seconds.front(), "time/U", unitSeconds(), 3.5);
 }
 
-#define FIRST_FRAME(name, file, format, make)                                                      \
-    BENCHMARK_CAPTURE(firstFrame, name, Sample{file, SaveFormat::format, make})                    \
+#define FIRST_FRAME(name, file, write)                                                             \
+    BENCHMARK_CAPTURE(firstFrame, name, Sample{file, write})                                       \
         ->Iterations(1)                                                                            \
         ->UseManualTime()                                                                          \
         ->Unit(benchmark::kMillisecond)
 
-FIRST_FRAME(obj, "surface.obj", OBJ, surface);
-FIRST_FRAME(ply, "surface.ply", PLY, surface);
-FIRST_FRAME(binarySTL, "surface.stl", BinarySTL, surface);
-FIRST_FRAME(textSTL, "surface_text.stl", TextSTL, surface);
-FIRST_FRAME(tetrahedraVTK, "tets.vtk", VTK, tetrahedra);
-FIRST_FRAME(gridVTK, "grid.vtk", VTK, curvedGrid);
-FIRST_FRAME(gridTecplot, "grid.dat", DAT, curvedGrid);
+FIRST_FRAME(obj, "surface.obj", (saved<SaveFormat::OBJ, surface>));
+FIRST_FRAME(ply, "surface.ply", (saved<SaveFormat::PLY, surface>));
+FIRST_FRAME(binarySTL, "surface.stl", (saved<SaveFormat::BinarySTL, surface>));
+FIRST_FRAME(textSTL, "surface_text.stl", (saved<SaveFormat::TextSTL, surface>));
+FIRST_FRAME(tetrahedraVTK, "tets.vtk", (saved<SaveFormat::VTK, tetrahedra>));
+FIRST_FRAME(gridVTK, "grid.vtk", structuredGrid);
+FIRST_FRAME(gridTecplot, "grid.dat", (saved<SaveFormat::DAT, curvedGrid>));
 
 } // namespace
