@@ -1,17 +1,5 @@
 #include "blocks/Geometry.h"
 
-Float3 vecNormalize(const Float3& v)
-{
-    constexpr double kShortest = 1e-10;
-    const float size = length(v);
-    return size >= kShortest ? v * static_cast<float>(1.0 / size) : v;
-}
-
-Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2)
-{
-    return vecNormalize(vecCross(toFloat(p1) - toFloat(p0), toFloat(p2) - toFloat(p0)));
-}
-
 float polygonArea(std::span<const _DREAL3> points, std::span<const int> corners)
 {
     double area = 0;

@@ -5,11 +5,21 @@
 #include <array>
 #include <span>
 
+// Inline, because normals are taken for millions of triangles at a time.
+
 /// `v` scaled to length 1, unless it is shorter than 1e-10.
-Float3 vecNormalize(const Float3& v);
+inline Float3 vecNormalize(const Float3& v)
+{
+    constexpr double kShortest = 1e-10;
+    const float size = length(v);
+    return size >= kShortest ? v * static_cast<float>(1.0 / size) : v;
+}
 
 /// The unit normal in single precision; for a triangle without area, its short cross product.
-Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2);
+inline Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2)
+{
+    return vecNormalize(vecCross(toFloat(p1) - toFloat(p0), toFloat(p2) - toFloat(p0)));
+}
 
 /// The area of the fan from the first corner.
 float polygonArea(std::span<const _DREAL3> points, std::span<const int> corners);

@@ -53,14 +53,19 @@ void addWeightedNormal(std::span<const _DREAL3> points, const Triangle& triangle
         return;
     const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
                              dot(sides[2], sides[2])};
-    // The inner angle where the side before a corner ends and the one after it begins.
+    // The inner angle where the side before a corner ends and the one after it begins. The three
+    // are apart, so that each waits only for its own square roots and divisions.
+    std::array<float, 3> cosines{};
     for (int corner = 0; corner < 3; ++corner) {
         const int before = (corner + 2) % 3;
-        const double cosine =
-            -dot(sides[before], sides[corner]) / std::sqrt(squared[before] * squared[corner]);
-        sums[triangle[corner]] +=
-            normal * arcCosine(std::clamp(static_cast<float>(cosine), -1.0F, 1.0F));
+        cosines[corner] = static_cast<float>(-dot(sides[before], sides[corner]) /
+                                             std::sqrt(squared[before] * squared[corner]));
     }
+    std::array<float, 3> angles{};
+    for (int corner = 0; corner < 3; ++corner)
+        angles[corner] = arcCosine(std::clamp(cosines[corner], -1.0F, 1.0F));
+    for (int corner = 0; corner < 3; ++corner)
+        sums[triangle[corner]] += normal * angles[corner];
 }
 
 /// In double, because the sums of a very small model underflow when squared as floats.

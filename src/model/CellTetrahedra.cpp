@@ -164,13 +164,8 @@ std::uint64_t SplitCell::placeOf(const CutPoint& point) const
            m_placeStrides[1] * (from[2] + to[2]);
 }
 
-CutPolygon cutTetrahedron(const NodeValues& levels, const Tetrahedron& nodes)
+CutPolygon cutPartlyBelow(const NodeValues& levels, const Tetrahedron& nodes)
 {
-    // Most tetrahedra of a crossed cell lie wholly on one side, with nothing to collect.
-    const int below =
-        static_cast<int>(std::ranges::count_if(nodes, [&](int node) { return levels[node] < 0; }));
-    if (below == 0 || below == static_cast<int>(nodes.size()))
-        return {};
     return collectPoints(levels, nodes, [](double level) { return level == 0; });
 }
 

@@ -135,9 +135,22 @@ private:
     int m_slab;
 };
 
+/// The part of `cutTetrahedron` that finds the points, for a tetrahedron with nodes below the
+/// surface and nodes that are not.
+CutPolygon cutPartlyBelow(const NodeValues& levels, const Tetrahedron& nodes);
+
 /// Where the surface passes through the tetrahedron. Of two tetrahedra that share a face on the
 /// surface, the one below it gives that face.
-CutPolygon cutTetrahedron(const NodeValues& levels, const Tetrahedron& nodes);
+inline CutPolygon cutTetrahedron(const NodeValues& levels, const Tetrahedron& nodes)
+{
+    // Most tetrahedra of a crossed cell lie wholly on one side, with nothing to collect.
+    int below = 0;
+    for (const int node : nodes)
+        below += levels[node] < 0 ? 1 : 0;
+    if (below == 0 || below == static_cast<int>(nodes.size()))
+        return {};
+    return cutPartlyBelow(levels, nodes);
+}
 
 /// The part of the tetrahedron's side on the cell's face that is not above the surface.
 CutPolygon clipOuterSide(const NodeValues& levels, const Tetrahedron& nodes);
