@@ -42,17 +42,17 @@ public:
         return part.selected[number - part.first];
     }
 
-    /// Calls `visit(point, number)` for every corner of every cell.
-    template <typename Visit>
-    void forEachCorner(Visit visit) const
+    /// The corners of the cells of each kind.
+    std::vector<PointGroups> corners() const
     {
+        std::vector<PointGroups> runs;
         for (std::size_t index = 0; index < m_parts.size(); ++index) {
-            const Part part = m_parts[index];
-            const int* corner = part.corners;
-            for (int number = part.first; number < m_ends[index]; ++number)
-                for (std::size_t count = 0; count < part.cornerCount; ++count)
-                    visit(*corner++, number);
+            const Part& part = m_parts[index];
+            const auto count = static_cast<std::size_t>(m_ends[index] - part.first);
+            runs.push_back(
+                {{part.corners, count * part.cornerCount}, part.cornerCount, part.first});
         }
+        return runs;
     }
 
 private:
@@ -78,18 +78,12 @@ private:
     std::vector<int> m_ends;
 };
 
-PointBuckets<int> cellsByPoint(int pointCount, const CellNumbers& numbers)
-{
-    const auto enumerate = [&](auto add) { numbers.forEachCorner(add); };
-    return {pointCount, enumerate};
-}
-
 /// Grows a selection layer by layer. It looks around each point once, however many layers follow.
 class LayerGrowth {
 public:
     LayerGrowth(const MeshClass& mesh, CellFlags& selection)
         : m_numbers(mesh, selection),
-          m_cellsByPoint(cellsByPoint(mesh.CountOfVertices(), m_numbers)),
+          m_cellsByPoint(mesh.CountOfVertices(), std::span<const PointGroups>(m_numbers.corners())),
           m_pointDone(mesh.points.size())
     {
         for (const CellKind kind : mesh.kinds())
@@ -121,11 +115,16 @@ private:
     /// The points that no earlier layer had. In ascending order they lead forwards through memory.
     std::vector<int> takeNewPoints()
     {
+        // The cells of a layer may lie far apart in memory, so their corners are fetched ahead.
+        constexpr std::size_t kAhead = 32;
         std::vector<int> rim;
-        for (const int source : m_layer)
-            for (const int point : m_numbers.corners(source))
+        for (std::size_t index = 0; index < m_layer.size(); ++index) {
+            if (index + kAhead < m_layer.size())
+                __builtin_prefetch(m_numbers.corners(m_layer[index + kAhead]).data());
+            for (const int point : m_numbers.corners(m_layer[index]))
                 if (!std::exchange(m_pointDone[point], 1))
                     rim.push_back(point);
+        }
         std::ranges::sort(rim);
         return rim;
     }
