@@ -116,10 +116,9 @@ void firstFrame(benchmark::State& state, const Sample& sample)
     const QString path = driver.files.path(sample.file);
     sample.write(path);
     driver.start();
-    driver.framesDrawnBy([&] {
-        driver.window().showNormal(); // A maximised window keeps its size.
-        driver.window().resize(driver.window().size() - driver.view().size() + QSize(800, 600));
-    });
+    // Fixed, as the toolbars keep the window wider and the panel that a load shows would narrow
+    // the view.
+    driver.framesDrawnBy([&] { driver.view().setFixedSize(800, 600); });
 
     FrameClock frames;
     driver.view().installEventFilter(&frames);
