@@ -100,7 +100,7 @@ SplitCell::SplitCell(const GridClass& grid, int i, int j, int k)
       m_placeStrides{4 * static_cast<std::uint64_t>(grid.ni) - 3,
                      (4 * static_cast<std::uint64_t>(grid.ni) - 3) *
                          (4 * static_cast<std::uint64_t>(grid.nj) - 3)},
-      m_slab(i)
+      m_slab(i), m_name(static_cast<std::uint32_t>(grid.pointIndex(i, j, k)) + 1)
 {
     for (std::size_t axis = 0; axis < m_coordinates.size(); ++axis)
         m_coordinates[axis] = sample([&](int point) { return grid.points[point][axis]; });
@@ -130,13 +130,14 @@ SplitCell::SplitCell(const GridClass& grid, int i, int j, int k)
     }
 }
 
-CutPolygon SplitCell::facingUp(CutPolygon polygon) const
+CutPolygon SplitCell::facingUp(CutPolygon polygon, SharedPoints& shared) const
 {
     if (polygon.size < 3)
         return polygon;
     auto& corners = polygon.corners;
-    const Float3 middle = position(corners[1]);
-    if (vecCross(middle - position(corners[0]), position(corners[2]) - middle).z < 0)
+    const auto at = [&](const CutPoint& point) { return cellPoint(point, shared).position; };
+    const Float3 middle = at(corners[1]);
+    if (vecCross(middle - at(corners[0]), at(corners[2]) - middle).z < 0)
         std::swap(corners[1], corners[polygon.size - 1]);
     return polygon;
 }

@@ -60,7 +60,28 @@ public:
     /// lies from 4 × slab to 4 × slab + 4.
     int& numberAt(std::uint64_t place, std::uint64_t along, int slab);
 
+    /// What the polygons of one cell have learnt of a point between two of its nodes. Several of
+    /// them pass through each such point, and the cell is the same for a few dozen calls.
+    struct CellPoint {
+        std::uint32_t cell = 0; ///< Which cell learnt it, never 0.
+        int number = -1;        ///< -1 until a polygon of the cell took the point.
+        Float3 position;
+    };
+
+    /// The record of the point for that cell. A record left by another cell starts afresh, with
+    /// `position()` and no number.
+    template <typename Position>
+    CellPoint& cellPoint(std::uint32_t cell, const CutPoint& point, Position position)
+    {
+        CellPoint& known = m_cellPoints[point.from * kNodeCount + point.to];
+        if (known.cell != cell)
+            known = {cell, -1, position()};
+        return known;
+    }
+
 private:
+    static constexpr int kNodeCount = kCellCentreNode + 1;
+
     struct Slot {
         std::uint64_t place = 0; ///< One more than the place, so that 0 is free.
         std::uint32_t along = 0;
@@ -74,6 +95,7 @@ private:
     std::vector<Slot> m_slots = std::vector<Slot>(1024);
     std::vector<std::uint32_t> m_used;
     int m_slab = -1;
+    std::vector<CellPoint> m_cellPoints = std::vector<CellPoint>(kNodeCount * kNodeCount);
 };
 
 /// One solid cell of a grid with its nodes.
@@ -93,7 +115,7 @@ public:
     }
 
     /// The polygon, reversed if its normal points down the z axis.
-    CutPolygon facingUp(CutPolygon polygon) const;
+    CutPolygon facingUp(CutPolygon polygon, SharedPoints& shared) const;
     /// Appends a triangle or quadrilateral. It takes the point of `shared` where one lies already,
     /// else appends one and calls `onNewPoint(point)`. False if there is no polygon.
     template <typename OnNewPoint>
@@ -104,18 +126,27 @@ public:
             return false;
         std::vector<int>& corners = mesh.cells[polygonKind(polygon.size)];
         for (const CutPoint& point : polygon.points()) {
-            int& number = shared.numberAt(placeOf(point), alongOf(point), m_slab);
-            if (number < 0) {
-                number = checkedCount(mesh.points.size());
-                mesh.points.push_back(toDouble(position(point)));
-                onNewPoint(point);
+            SharedPoints::CellPoint& known = cellPoint(point, shared);
+            if (known.number < 0) {
+                int& number = shared.numberAt(placeOf(point), alongOf(point), m_slab);
+                if (number < 0) {
+                    number = checkedCount(mesh.points.size());
+                    mesh.points.push_back(toDouble(known.position));
+                    onNewPoint(point);
+                }
+                known.number = number;
             }
-            corners.push_back(number);
+            corners.push_back(known.number);
         }
         return true;
     }
 
 private:
+    SharedPoints::CellPoint& cellPoint(const CutPoint& point, SharedPoints& shared) const
+    {
+        return shared.cellPoint(m_name, point, [&] { return position(point); });
+    }
+
     /// Lattice positions, doubled so that centres have them too.
     using NodePlace = std::array<std::uint64_t, 3>;
 
@@ -133,6 +164,8 @@ private:
     /// Of the sums of two places.
     std::array<std::uint64_t, 2> m_placeStrides;
     int m_slab;
+    /// One more than the number of the cell's first corner.
+    std::uint32_t m_name;
 };
 
 /// The part of `cutTetrahedron` that finds the points, for a tetrahedron with nodes below the
@@ -144,9 +177,8 @@ CutPolygon cutPartlyBelow(const NodeValues& levels, const Tetrahedron& nodes);
 inline CutPolygon cutTetrahedron(const NodeValues& levels, const Tetrahedron& nodes)
 {
     // Most tetrahedra of a crossed cell lie wholly on one side, with nothing to collect.
-    int below = 0;
-    for (const int node : nodes)
-        below += levels[node] < 0 ? 1 : 0;
+    const auto isBelow = [&](int corner) { return levels[nodes[corner]] < 0 ? 1 : 0; };
+    const int below = isBelow(0) + isBelow(1) + isBelow(2) + isBelow(3);
     if (below == 0 || below == static_cast<int>(nodes.size()))
         return {};
     return cutPartlyBelow(levels, nodes);

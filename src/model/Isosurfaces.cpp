@@ -97,7 +97,7 @@ private:
         for (double& level : levels)
             level -= m_value;
         const auto add = [&](const CutPolygon& found) {
-            cell.addPolygon(cell.facingUp(found), mesh, m_shared, [](const CutPoint&) {});
+            cell.addPolygon(cell.facingUp(found, m_shared), mesh, m_shared, [](const CutPoint&) {});
         };
         const auto addFace = [&](int face, const CutPolygon& found) {
             if (givesFace(position, face))

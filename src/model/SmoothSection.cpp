@@ -52,7 +52,7 @@ public:
         appendCellValues(m_grid, m_cellIndex, polygonKind(polygon.size), m_mesh);
     }
 
-    void addFacingUp(const CutPolygon& polygon) { add(m_cell.facingUp(polygon)); }
+    void addFacingUp(const CutPolygon& polygon) { add(m_cell.facingUp(polygon, m_shared)); }
 
 private:
     const GridClass& m_grid;
