@@ -24,7 +24,6 @@ public:
         }
     }
 
-    int count() const { return m_ends.empty() ? 0 : m_ends.back(); }
     int number(const CellRef& cell) const { return part(cell.kind).first + cell.index; }
     CellRef cell(int number) const
     {
