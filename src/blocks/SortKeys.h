@@ -153,7 +153,7 @@ private:
     }
 
     std::vector<Record> m_scratch;
-    std::vector<std::size_t> m_starts;
+    std::vector<std::uint32_t> m_starts; ///< A bucket holds fewer than 2^32 records.
 };
 
 /// Brings equal edges or faces together, in close to linear time.
