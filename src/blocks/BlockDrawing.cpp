@@ -133,6 +133,22 @@ private:
     const DrawBuffers& m_buffers;
 };
 
+/// A triangle takes the colour of its last corner. Where the three corners have one normal, and
+/// so one colour, that is the colour that smooth shading gives.
+class ScopedFlatShading {
+public:
+    ScopedFlatShading()
+    {
+        glGetIntegerv(GL_SHADE_MODEL, &m_before);
+        glShadeModel(GL_FLAT);
+    }
+    ~ScopedFlatShading() { glShadeModel(static_cast<GLenum>(m_before)); }
+    Q_DISABLE_COPY_MOVE(ScopedFlatShading)
+
+private:
+    GLint m_before = GL_SMOOTH;
+};
+
 /// OpenGL ignores the colours and coordinates that a face mode does not switch on, so one set of
 /// arrays serves every mode.
 void callFaces(const BasicClass& block, const DrawBuffers& buffers)
@@ -146,6 +162,15 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
             return;
         arrays.use(B::Normals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::Coordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
+        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
+        return;
+    }
+    if (buffers.facesFlat) {
+        if (!arrays.usePositions(B::CornerPositions))
+            return;
+        arrays.use(B::CornerNormals, GL_NORMAL_ARRAY, normals);
+        arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
+        const ScopedFlatShading flat;
         arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
         return;
     }
@@ -375,10 +400,120 @@ void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points, const 
     });
 }
 
+/// Numbers the points that the triangles use, in the order of the points, without an array as long
+/// as all the points: a grid shows few of its points.
+class UsedPoints {
+public:
+    UsedPoints(std::size_t pointCount, std::span<const Triangle> triangles)
+        : m_words(pointCount / kBits + 1)
+    {
+        for (const Triangle& triangle : triangles)
+            for (const int point : triangle)
+                m_words[word(point)] |= bit(point);
+        m_before.reserve(m_words.size());
+        for (const std::uint64_t bits : m_words) {
+            m_before.push_back(m_count);
+            m_count += std::popcount(bits);
+        }
+    }
+
+    int count() const { return m_count; }
+    int number(int point) const
+    {
+        return m_before[word(point)] + std::popcount(m_words[word(point)] & (bit(point) - 1));
+    }
+
+    /// The points in the order of their numbers.
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (std::size_t at = 0; at < m_words.size(); ++at)
+            for (std::uint64_t bits = m_words[at]; bits != 0; bits &= bits - 1)
+                visit(static_cast<int>(at * kBits) + std::countr_zero(bits));
+    }
+
+private:
+    static constexpr int kBits = 64;
+    static std::size_t word(int point) { return static_cast<std::size_t>(point) / kBits; }
+    static std::uint64_t bit(int point) { return std::uint64_t{1} << (point % kBits); }
+
+    std::vector<std::uint64_t> m_words;
+    std::vector<int> m_before;
+    int m_count = 0;
+};
+
+/// Flat faces drawn by index. Each used point has a vertex, and the last corner of each triangle a
+/// vertex that no other triangle ends at, which carries the triangle's normal: a quad of a
+/// lattice needs two vertices instead of six corners.
+struct FlatVertices {
+    std::vector<int> points;    ///< The point of each vertex.
+    std::vector<int> triangles; ///< The triangle that ends at each vertex, or -1.
+    std::vector<Triangle> corners;
+    std::vector<float> coordinates; ///< One a vertex, when the block has `funcCoords`.
+};
+
+/// Nothing when two corners of a point have different function coordinates.
+std::optional<FlatVertices> flatVertices(const BasicClass& block)
+{
+    const UsedPoints used(block.points.size(), block.triangles);
+    FlatVertices flat;
+    flat.points.reserve(used.count() + block.triangles.size() / 2);
+    used.forEach([&](int point) { flat.points.push_back(point); });
+    flat.triangles.assign(flat.points.size(), -1);
+    flat.corners.reserve(block.triangles.size());
+    for (std::size_t triangle = 0; triangle < block.triangles.size(); ++triangle) {
+        const auto& [a, b, c] = block.triangles[triangle];
+        int last = used.number(c);
+        if (flat.triangles[last] >= 0) {
+            last = countOf(flat.points);
+            flat.points.push_back(c);
+            flat.triangles.push_back(-1);
+        }
+        flat.triangles[last] = static_cast<int>(triangle);
+        flat.corners.push_back({used.number(a), used.number(b), last});
+    }
+    if (block.funcCoords.empty())
+        return flat;
+    flat.coordinates.resize(flat.points.size());
+    const auto forEachCorner = [&](auto visit) {
+        std::size_t corner = 0;
+        for (const Triangle& vertices : flat.corners)
+            for (const int vertex : vertices)
+                visit(vertex, block.funcCoords[corner++]);
+    };
+    forEachCorner([&](int vertex, float coordinate) { flat.coordinates[vertex] = coordinate; });
+    bool agree = true;
+    forEachCorner([&](int vertex, float coordinate) {
+        agree = agree && flat.coordinates[vertex] == coordinate;
+    });
+    return agree ? std::optional(std::move(flat)) : std::nullopt;
+}
+
+void fillFlatFaces(DrawBuffers& buffers, const BasicClass& block, const FlatVertices& flat,
+                   const _DREAL3& origin)
+{
+    using B = DrawBuffers;
+    buffers.drop({B::Normals, B::Coordinates, B::CornerColors});
+    buffers.fill<Float3>(B::CornerPositions, flat.points.size(), [&](std::span<Float3> at) {
+        std::ranges::transform(flat.points, at.begin(),
+                               [&](int point) { return relative(block.points[point], origin); });
+    });
+    // The normal of a vertex that ends no triangle is never used.
+    buffers.fill<Float3>(B::CornerNormals, flat.points.size(), [&](std::span<Float3> at) {
+        std::ranges::transform(flat.triangles, at.begin(), [&](int triangle) {
+            return triangle < 0 ? Float3{0, 0, 1} : block.normals[triangle];
+        });
+    });
+    buffers.upload<float>(B::CornerCoordinates, flat.coordinates);
+    buffers.upload<Triangle>(B::Triangles, flat.corners);
+    buffers.facesFilled = buffers.isUpToDate(B::Triangles);
+}
+
 } // namespace
 
 /// Where every corner has the attributes of its point, the triangles draw by index from arrays of
-/// one element a point; otherwise from arrays of one element a corner.
+/// one element a point. Flat faces whose corners differ only in their normals draw by index from
+/// arrays of a vertex a triangle and a point. The rest draw from arrays of one element a corner.
 void BasicClass::buildFaceBuffers()
 {
     using B = DrawBuffers;
@@ -387,6 +522,14 @@ void BasicClass::buildFaceBuffers()
     std::optional<std::vector<float>> coordinates;
     if (vertexColors.empty() && (m_normalsPerPoint || normals.empty()))
         coordinates = pointCoordinates(*this);
+    std::optional<FlatVertices> flat;
+    if (!coordinates && vertexColors.empty() && !m_normalsPerPoint && !normals.empty())
+        flat = flatVertices(*this);
+    // Flat faces keep other elements in the buffers that the other two ways use.
+    if (std::exchange(m_buffers.facesFlat, flat.has_value()) != flat.has_value())
+        for (const auto buffer :
+             {B::Triangles, B::CornerPositions, B::CornerNormals, B::CornerCoordinates})
+            m_buffers.invalidate(buffer);
     m_buffers.facesByIndex = coordinates.has_value();
     if (m_buffers.facesByIndex) {
         m_buffers.drop(
@@ -396,6 +539,10 @@ void BasicClass::buildFaceBuffers()
         m_buffers.upload<float>(B::Coordinates, *coordinates);
         m_buffers.upload<Triangle>(B::Triangles, triangles);
         m_buffers.facesFilled = m_buffers.isUpToDate(B::Triangles);
+        return;
+    }
+    if (flat) {
+        fillFlatFaces(m_buffers, *this, *flat, m_drawOrigin);
         return;
     }
     m_buffers.drop({B::Normals, B::Coordinates, B::Triangles});

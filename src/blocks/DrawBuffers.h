@@ -20,7 +20,8 @@ public:
         Triangles,
         ViewPoints,
         Lines,
-        // One element a triangle corner, for attributes that differ between the corners of a point.
+        // One element a triangle corner, for attributes that differ between the corners of a point;
+        // or, for flat faces, one element a vertex of those that `Triangles` then numbers.
         CornerPositions,
         CornerNormals,
         CornerCoordinates,
@@ -69,9 +70,10 @@ public:
     unsigned name(Buffer buffer) const { return m_names[buffer]; }
 
     /// Whether the triangles were filled in since they or their attributes last changed, and in
-    /// which of the two ways.
+    /// which of the three ways. Flat faces by index take their vertices from the corner buffers.
     bool facesFilled = false;
     bool facesByIndex = false;
+    bool facesFlat = false;
 
 private:
     void* map(Buffer buffer, std::size_t bytes);

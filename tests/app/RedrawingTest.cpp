@@ -70,9 +70,9 @@ protected:
 TEST_F(Redrawing, ALoadBuildsWhatItShowsOnceAndDrawsOneFrame)
 {
     // A mesh's smooth faces: positions, normals and triangles; a grid's flat faces: positions and
-    // normals of the corners.
+    // normals of their vertices, and triangles.
     expectWork(1, 3, [&] { open("cube.off", kCubeOff); });
-    expectWork(1, 2, [&] { open("grid.dat", kGridDat); });
+    expectWork(1, 3, [&] { open("grid.dat", kGridDat); });
     expectWork(1, 3, [&] { dropFiles(view(), {files.path("cube.off")}); });
 }
 

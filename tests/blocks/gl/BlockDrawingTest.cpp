@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -81,6 +82,16 @@ std::vector<float> openGlState()
     return state;
 }
 
+/// The bytes that the block's buffer holds.
+GLint bufferBytes(const BasicClass& block, DrawBuffers::Buffer buffer)
+{
+    GLint bytes = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, block.bufferName(buffer));
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return bytes;
+}
+
 } // namespace
 
 TEST_F(BlockDrawing, FaceModesColourTheFrontAndTheBack)
@@ -110,6 +121,68 @@ TEST_F(BlockDrawing, VertexColoursShowOnlyInMaterialMode)
     grid->viewFlags.faceMode = FaceMode::Material;
     render();
     EXPECT_THAT(canvas.colorAt(1.5, 1.2), Shows(Qt::green));
+}
+
+TEST_F(BlockDrawing, FlatFacesDrawFromAVertexATriangleAndLookAsCornerByCorner)
+{
+    // Curved and turned, so that every triangle catches the light at an angle of its own. Vertex
+    // colours, which these modes ignore, keep the copy drawing corner by corner.
+    for (_DREAL3& point : grid->points)
+        point.z = std::sin(point.x * 1.3) * std::cos(point.y * 0.7);
+    ASSERT_EQ(grid->prepare(), errNone);
+    const std::unique_ptr<GridClass> byCorner = grid->clone();
+    const auto draw = [&](GridClass& block) {
+        EXPECT_EQ(block.updateDrawData({FunctionMode::Vertex, 0, ValueRange::between(0, 4)}, false),
+                  errNone);
+        if (&block == byCorner.get())
+            block.vertexColors.assign(block.triangleVertexCount(), {0, 255, 0, 255});
+        return canvas.render([&] {
+            glRotatef(35, 1, 1, 0);
+            block.draw(style);
+        });
+    };
+    for (const FaceMode mode : {FaceMode::Normal, FaceMode::Surface, FaceMode::Function}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        grid->viewFlags.faceMode = byCorner->viewFlags.faceMode = mode;
+        EXPECT_EQ(draw(*grid), draw(*byCorner));
+    }
+    const GLint vertexBytes = bufferBytes(*grid, DrawBuffers::CornerPositions);
+    EXPECT_LE(vertexBytes, (grid->CountOfVertices() + countOf(grid->triangles)) * sizeof(Float3));
+    EXPECT_EQ(bufferBytes(*byCorner, DrawBuffers::CornerPositions),
+              grid->triangleVertexCount() * sizeof(Float3));
+}
+
+TEST_F(BlockDrawing, FacesDrawnAnotherWayAfterAChangeLookAsThoseOfAFreshCopy)
+{
+    // The ways share buffers with elements of other kinds: flat faces with a vertex function take
+    // a vertex a triangle, with a cell function a corner; smooth faces an element a point.
+    std::unique_ptr<MeshClass> mesh = withCellNumbers(makeTriangles(4, 4));
+    addVertexField(*mesh, [](const _DREAL3& point) { return point.x; });
+    for (BasicClass* block :
+         {static_cast<BasicClass*>(grid.get()), static_cast<BasicClass*>(mesh.get())})
+        for (_DREAL3& point : block->points)
+            point.z = std::sin(point.x * 1.3) * std::cos(point.y * 0.7);
+    grid = withCellNumbers(std::move(grid));
+    ASSERT_EQ(grid->prepare(), errNone);
+    ASSERT_EQ(mesh->prepare(), errNone);
+    ASSERT_EQ(mesh->constructViewFaces({}), errNone);
+    mesh->viewFlags.faceMode = grid->viewFlags.faceMode = FaceMode::Function;
+    const auto drawn = [&](BasicClass& block, FunctionMode mode, bool smooth) {
+        EXPECT_EQ(block.updateDrawData({mode, 0, ValueRange::between(0, 16)}, smooth), errNone);
+        return canvas.render([&] {
+            glRotatef(35, 1, 1, 0);
+            block.draw(style);
+        });
+    };
+    const std::pair<FunctionMode, bool> steps[] = {{FunctionMode::Vertex, false},
+                                                   {FunctionMode::Cell, false},
+                                                   {FunctionMode::Vertex, true},
+                                                   {FunctionMode::Vertex, false}};
+    for (const auto& [mode, smooth] : steps) {
+        SCOPED_TRACE(static_cast<int>(mode) * 2 + smooth);
+        EXPECT_EQ(drawn(*grid, mode, smooth), drawn(*grid->clone(), mode, smooth));
+        EXPECT_EQ(drawn(*mesh, mode, smooth), drawn(*mesh->clone(), mode, smooth));
+    }
 }
 
 TEST_F(BlockDrawing, FunctionShowsTheWholeScaleUnlitWithAndWithoutTheTexture)
@@ -283,7 +356,7 @@ TEST(LargeBlockDrawing, EveryTriangleAndLineOfAManyTimesLargerBlockIsDrawn)
     ASSERT_EQ(grid->prepare(), errNone);
     ASSERT_EQ(mesh->prepare(), errNone);
     ASSERT_EQ(mesh->constructViewFaces({}), errNone);
-    // A grid draws its flat faces corner by corner; a mesh its smooth faces by index.
+    // A grid draws its flat faces from a vertex a triangle; a mesh its smooth faces by index.
     const std::tuple<BasicClass*, EdgeMode, QColor> cases[] = {
         {grid.get(), EdgeMode::Off, Qt::yellow},
         {mesh.get(), EdgeMode::Off, Qt::yellow},
