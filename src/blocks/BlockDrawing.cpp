@@ -67,11 +67,12 @@ void waitFor(GLsync fence)
 /// was sent until it rasterises it, for a million triangles more than the model itself takes. So
 /// each slice waits for the one before it once it is sent itself: the renderer rasterises one
 /// slice while the next is sent, and holds no more than two. Slices end between whole triangles
-/// and whole lines.
+/// and whole lines. The renderer holds some 200 bytes a triangle, so two slices of 16384
+/// triangles cost it about 7 MB; smaller slices wait more often.
 template <typename Draw>
 void forEachSlice(std::size_t count, Draw draw)
 {
-    constexpr std::size_t kSlice = std::size_t{6} << 14;
+    constexpr std::size_t kSlice = std::size_t{6} << 13;
     if (count <= kSlice) {
         draw(0, count);
         return;
