@@ -4,6 +4,7 @@
 #include "view/RasterText.h"
 #include "view/StatusText.h"
 
+#include <QExposeEvent>
 #include <QOpenGLContext>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -133,8 +134,9 @@ bool GLWidget::eventFilter(QObject* watched, QEvent* event)
         const QSize after = resize->size();
         m_justShrunk = after.width() < before.width() || after.height() < before.height();
     } else if (event->type() == QEvent::Expose) {
+        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
         return std::exchange(m_justShrunk, false) && m_window->isExposed() &&
-               m_shownSize == pixelSize();
+               exposed == QRegion(QRect(QPoint(), m_window->size())) && m_shownSize == pixelSize();
     }
     return false;
 }
