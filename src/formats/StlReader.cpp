@@ -52,7 +52,9 @@ QString solidName(std::string_view line)
 
 bool endsSolid(const Scanner& in)
 {
-    return containsNoCase(in.line(), "endsolid");
+    // The lines of a facet rarely hold an "i", and looking for one byte is fast.
+    const std::string_view line = in.line();
+    return (contains(line, "i") || contains(line, "I")) && containsNoCase(line, "endsolid");
 }
 
 /// Reads the six lines after "facet". They count by position: their keywords are not looked at.
