@@ -110,6 +110,7 @@ std::vector<ValueRange> BasicClass::rangesOf(const std::vector<std::vector<_DREA
 void BasicClass::discardDrawData()
 {
     release(viewPointIndices, edges, triangles, normals);
+    m_normalsPerPoint = m_flatNormals = false;
     trianglesChanged();
     m_lists.invalidateAll();
     m_buffers.invalidateAll();
@@ -152,9 +153,7 @@ void BasicClass::constructFlatNormals()
 {
     release(normals);
     m_normalsPerPoint = false;
-    normals.reserve(triangles.size());
-    for (const auto& [a, b, c] : triangles)
-        normals.push_back(triangleNormal(points[a], points[b], points[c]));
+    m_flatNormals = true;
     normalsChanged();
 }
 
@@ -162,7 +161,14 @@ void BasicClass::constructSmoothNormals()
 {
     normals = smoothNormals(points, triangles);
     m_normalsPerPoint = true;
+    m_flatNormals = false;
     normalsChanged();
+}
+
+Float3 BasicClass::faceNormal(const Triangle& triangle) const
+{
+    const auto& [a, b, c] = triangle;
+    return triangleNormal(points[a], points[b], points[c]);
 }
 
 void BasicClass::normalsChanged()

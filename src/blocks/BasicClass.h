@@ -92,11 +92,15 @@ public:
     int triangleVertexCount() const { return 3 * countOf(triangles); }
     int viewPointCount() const { return countOf(viewPointIndices); }
 
-    /// Corners are numbered three to a triangle.
-    const Float3& cornerNormal(std::size_t corner) const
+    /// Corners are numbered three to a triangle. Flat faces compute the normal of their triangle.
+    Float3 cornerNormal(std::size_t corner) const
     {
-        return normals[m_normalsPerPoint ? triangles[corner / 3][corner % 3] : corner / 3];
+        if (m_normalsPerPoint)
+            return normals[triangles[corner / 3][corner % 3]];
+        return faceNormal(triangles[corner / 3]);
     }
+    /// Whether the faces have normals, of their points or of their own.
+    bool hasNormals() const { return m_normalsPerPoint || m_flatNormals; }
 
     /// Differs whenever `triangles` was rebuilt, so that a kept triangle number can be checked.
     unsigned triangleRevision() const { return m_triangleRevision; }
@@ -161,7 +165,7 @@ public:
     std::vector<Edge> edges;
     std::vector<Edge> boundaryEdges;
     std::vector<Triangle> triangles;
-    std::vector<Float3> normals;             ///< One a triangle or one a point; see cornerNormal.
+    std::vector<Float3> normals;             ///< One a point, or none for flat faces.
     std::vector<float> funcCoords;           ///< Three a triangle, or none; 0 to 1 over the range.
     std::vector<ByteColor> vertexColors;     ///< Three a triangle, or none.
     std::vector<Triangle> selectedTriangles; ///< The overlay, drawn with flat normals.
@@ -186,6 +190,7 @@ protected:
     /// For `funcCoords` and `vertexColors`. Also clears the isolines.
     void faceColorsChanged();
 
+    /// Flat faces keep no normals: `cornerNormal` computes them from the points.
     void constructFlatNormals();
     void constructSmoothNormals();
 
@@ -200,7 +205,10 @@ private:
     _DREAL3 m_drawOrigin; ///< What the positions in the buffers and lists are relative to.
     bool m_allPointsBuilt = false;
     unsigned m_triangleRevision = 0;
+    Float3 faceNormal(const Triangle& triangle) const;
+
     bool m_normalsPerPoint = false;
+    bool m_flatNormals = false;
     bool m_hasIsolines = false;
 };
 

@@ -502,7 +502,7 @@ void fillFlatFaces(DrawBuffers& buffers, const BasicClass& block, const FlatVert
     // The normal of a vertex that ends no triangle is never used.
     buffers.fill<Float3>(B::CornerNormals, flat.points.size(), [&](std::span<Float3> at) {
         std::ranges::transform(flat.triangles, at.begin(), [&](int triangle) {
-            return triangle < 0 ? Float3{0, 0, 1} : block.normals[triangle];
+            return triangle < 0 ? Float3{0, 0, 1} : block.cornerNormal(3 * triangle);
         });
     });
     buffers.upload<float>(B::CornerCoordinates, flat.coordinates);
@@ -521,10 +521,10 @@ void BasicClass::buildFaceBuffers()
     if (m_buffers.facesFilled)
         return;
     std::optional<std::vector<float>> coordinates;
-    if (vertexColors.empty() && (m_normalsPerPoint || normals.empty()))
+    if (vertexColors.empty() && !m_flatNormals)
         coordinates = pointCoordinates(*this);
     std::optional<FlatVertices> flat;
-    if (!coordinates && vertexColors.empty() && !m_normalsPerPoint && !normals.empty())
+    if (!coordinates && vertexColors.empty() && m_flatNormals)
         flat = flatVertices(*this);
     // Flat faces keep other elements in the buffers that the other two ways use.
     if (std::exchange(m_buffers.facesFlat, flat.has_value()) != flat.has_value())
@@ -553,7 +553,7 @@ void BasicClass::buildFaceBuffers()
             for (const int point : triangle)
                 *corner++ = relative(points[point], m_drawOrigin);
     });
-    m_buffers.fill<Float3>(B::CornerNormals, normals.empty() ? 0 : 3 * triangles.size(),
+    m_buffers.fill<Float3>(B::CornerNormals, hasNormals() ? 3 * triangles.size() : 0,
                            [this](std::span<Float3> at) {
                                for (std::size_t corner = 0; corner < at.size(); ++corner)
                                    at[corner] = cornerNormal(corner);

@@ -97,7 +97,8 @@ TEST(Grid, PlanesComeInAFixedOrder)
     EXPECT_EQ(
         grid->triangles,
         (std::vector<Triangle>{{4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4}, {1, 5, 7}, {1, 7, 3}}));
-    EXPECT_EQ(grid->normals.back(), (Float3{-1, 0, 0}));
+    EXPECT_EQ(grid->cornerNormal(grid->triangleVertexCount() - 1), (Float3{-1, 0, 0}));
+    EXPECT_THAT(grid->normals, IsEmpty()); // Flat faces compute theirs.
     EXPECT_THAT(grid->viewPointIndices, ElementsAre(1, 5, 3, 7, 0, 4, 1, 5, 4, 6, 5, 7));
     EXPECT_EQ(preparedGrid({3, 3, 3})->findCellByFace(8), (Int3{0, 0, 1}));
 

@@ -134,6 +134,6 @@ TEST(MeshDrawData, RebuildsOnlyWhatAChangeTouches)
     EXPECT_NE(cube->triangleRevision(), revision);
     EXPECT_FALSE(cube->hasIsolines());
     EXPECT_EQ(cube->funcCoords.size(), 36U);
-    EXPECT_EQ(cube->normals.size(), 12U);
+    EXPECT_THAT(cube->normals, IsEmpty());
     EXPECT_EQ(cube->edges.size(), 12U);
 }

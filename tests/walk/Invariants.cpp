@@ -49,7 +49,7 @@ void checkDrawData(const BasicClass& block)
     for (const auto* triangles : {&block.triangles, &block.selectedTriangles})
         EXPECT_THAT(*triangles, Each(Each(isPoint)));
     const int corners = block.triangleVertexCount();
-    EXPECT_THAT(block.normals, SizeIs(AnyOf(block.triangles.size(), block.points.size())));
+    EXPECT_THAT(block.normals, SizeIs(AnyOf(0U, block.points.size())));
     EXPECT_THAT(countOf(block.funcCoords), AnyOf(0, corners));
     EXPECT_THAT(countOf(block.vertexColors), AnyOf(0, corners));
 }
