@@ -107,8 +107,8 @@ void GLWidget::initializeGL()
 
 void GLWidget::paintGL()
 {
-    if (windowHandle() != m_window) {
-        m_window = windowHandle();
+    if (QWindow* window = windowHandle(); window != m_window && window != nullptr) {
+        m_window = window;
         m_window->installEventFilter(this);
     }
     m_shownSize = pixelSize();
