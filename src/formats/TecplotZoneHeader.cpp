@@ -49,13 +49,14 @@ public:
         m_hasFaces |= holdsKeyword(line, "FACES");
     }
 
-    TecplotZoneHeader finish()
+    /// A header that the end of the file cut short says so.
+    TecplotZoneHeader finish(bool fileEnded)
     {
         auto& dimensions = m_header.dimensions;
         std::fill(std::ranges::find(dimensions, std::optional<int>()), dimensions.end(),
                   std::nullopt);
         if (!isComplete())
-            throw errUnknown;
+            throw fileEnded ? errUnexpectedEnd : errUnknown;
         if (m_header.type == TecplotZoneType::FiniteElement && m_header.isBlockPacked)
             throw errPrimitiveType;
         return m_header;
@@ -129,9 +130,10 @@ void logRecord(std::string_view firstLine)
 }
 
 /// Moves to the next line, unless it holds data or starts another zone.
-bool continuesHeader(Scanner& in)
+bool continuesHeader(Scanner& in, bool& fileEnded)
 {
-    if (in.readDataLine() && !isDataLine(in.line()) && !startsZone(in.line()))
+    fileEnded = !in.readDataLine();
+    if (!fileEnded && !isDataLine(in.line()) && !startsZone(in.line()))
         return true;
     in.unreadLine();
     return false;
@@ -156,11 +158,12 @@ std::optional<TecplotZoneHeader> TecplotZoneHeaders::next()
         const bool isZone = startsZone(m_in.line());
         HeaderBuilder builder(m_isSolution);
         builder.addLine(m_in.line(), m_cellCentred);
-        for (; continuesHeader(m_in); ++strayLines)
+        bool fileEnded = false;
+        for (; continuesHeader(m_in, fileEnded); ++strayLines)
             builder.addLine(m_in.line(), m_cellCentred);
         // Other records, such as TEXT and GEOMETRY, may stand between the zones.
         if (isZone || builder.isIdentified())
-            return builder.finish();
+            return builder.finish(fileEnded);
     }
     // One closing line does no harm; more of them are data that the last header did not count.
     if (strayLines > 1)

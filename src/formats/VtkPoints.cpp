@@ -107,9 +107,11 @@ void readVtkStructuredPoints(Scanner& in, GridClass& grid)
     grid.ni = grid.nj = grid.nk = 1;
     Lattice lattice;
     skipLeadingField(in);
-    do
+    // The lattice may leave out any of its lines, but not all of them for the end of the file.
+    if (!in.readDataLine())
+        throw errUnexpectedEnd;
+    while (readLatticeLine(in, grid, lattice))
         in.readDataLine();
-    while (readLatticeLine(in, grid, lattice));
     in.unreadLine();
     latticeSize(grid); // An empty lattice is refused before its memory is counted.
     fillRegularLattice(grid, lattice.origin, lattice.spacing);

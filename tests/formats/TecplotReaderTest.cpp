@@ -142,6 +142,8 @@ TEST(TecplotReader, RefusesBrokenFiles)
         {"huge element count", kXyzp + "ZONE N=4 E=2000000000 F=FEPOINT ET=BRICK\n" + kNodes,
          errUnexpectedEnd},
         {"no element count", kXyzp + "ZONE N=4 F=FEPOINT ET=BRICK\n" + kNodes, errUnknown},
+        {"zone header cut short", kXyzp + "ZONE T=\"a\"\n", errUnexpectedEnd},
+        {"element header cut short", kXyzp + "ZONE N=4 F=FEPOINT ET=BRICK\n", errUnexpectedEnd},
         {"polygons without faces", kXyzp + elements("ZONETYPE=FEPOLYGON", "1 2 3 4\n"), errUnknown},
         {"another type", kXyzp + kRow + elements("ET=LINESEG", "1 2\n"), errUnknown},
         {"short element", kXyzp + elements("ET=TRIANGLE", "1    2\n"), errUnexpectedEnd},

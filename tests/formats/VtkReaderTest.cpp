@@ -152,6 +152,7 @@ TEST(VtkReader, RefusesBrokenFiles)
          errNoPoints},
         {"negative dimensions", "STRUCTURED_POINTS\nDIMENSIONS -2 -2 1\n", errNoPoints},
         {"short dimensions", "STRUCTURED_POINTS\nDIMENSIONS 2 2\n", errUnexpectedEnd},
+        {"no lattice at all", "STRUCTURED_POINTS\n", errUnexpectedEnd},
         {"huge lattice", "STRUCTURED_POINTS\nDIMENSIONS 99999 99999 99999\n", errNoMemory},
         {"polygons in a grid", kRow + "POLYGONS 1 4\n3 0 1 2\n", errPrimitiveType},
         {"short cell line", kPolyData + "POLYGONS 2 8\n3 0 1\n3 0 1 2\n", errUnexpectedEnd},
