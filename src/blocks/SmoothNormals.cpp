@@ -2,7 +2,9 @@
 
 #include "blocks/Geometry.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -43,14 +45,28 @@ float arcCosine(float cosine)
     return static_cast<float>(x > 0 ? 2 * half : std::numbers::pi - 2 * half);
 }
 
-void addWeightedNormal(std::span<const _DREAL3> points, const Triangle& triangle,
-                       std::vector<Float3>& sums)
+/// In double, because the sums of a very small model underflow when squared as floats.
+Float3 unitOrZero(const Float3& sum)
 {
-    const auto [a, b, c] = triangle;
-    const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
-    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
-    if (!hasArea(sides[0], sides[1]) || !isFinite(normal))
-        return;
+    const double size = length(toDouble(sum));
+    return size > 0 ? toFloat(toDouble(sum) * (1 / size)) : Float3{};
+}
+
+/// For each point, whether more than one corner of a triangle lies on it.
+std::vector<std::uint8_t> sharedPoints(std::size_t pointCount, std::span<const Triangle> triangles)
+{
+    std::vector<std::uint8_t> corners(pointCount);
+    for (const Triangle& triangle : triangles)
+        for (const int point : triangle)
+            corners[point] = static_cast<std::uint8_t>(std::min(corners[point] + 1, 2));
+    for (std::uint8_t& count : corners)
+        count = count > 1 ? 1 : 0;
+    return corners;
+}
+
+/// The inner angles at the three corners.
+std::array<float, 3> cornerAngles(const std::array<_DREAL3, 3>& sides)
+{
     const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
                              dot(sides[2], sides[2])};
     // The inner angle where the side before a corner ends and the one after it begins. The three
@@ -64,15 +80,30 @@ void addWeightedNormal(std::span<const _DREAL3> points, const Triangle& triangle
     std::array<float, 3> angles{};
     for (int corner = 0; corner < 3; ++corner)
         angles[corner] = arcCosine(std::clamp(cosines[corner], -1.0F, 1.0F));
-    for (int corner = 0; corner < 3; ++corner)
-        sums[triangle[corner]] += normal * angles[corner];
+    return angles;
 }
 
-/// In double, because the sums of a very small model underflow when squared as floats.
-Float3 unitOrZero(const Float3& sum)
+/// A point of this triangle alone takes its normal as it stands: weighing it would only scale it.
+/// The others add it, weighted by the angle there, to their sums.
+void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uint8_t> shared,
+                       const Triangle& triangle, std::vector<Float3>& sums)
 {
-    const double size = length(toDouble(sum));
-    return size > 0 ? toFloat(toDouble(sum) * (1 / size)) : Float3{};
+    const auto [a, b, c] = triangle;
+    const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
+    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
+    if (!hasArea(sides[0], sides[1]) || !isFinite(normal))
+        return;
+    if ((shared[a] | shared[b] | shared[c]) == 0) {
+        const Float3 unit = unitOrZero(normal);
+        for (const int point : triangle)
+            sums[point] = unit;
+        return;
+    }
+    const std::array<float, 3> angles = cornerAngles(sides);
+    for (int corner = 0; corner < 3; ++corner) {
+        Float3& sum = sums[triangle[corner]];
+        sum = shared[triangle[corner]] != 0 ? sum + normal * angles[corner] : unitOrZero(normal);
+    }
 }
 
 } // namespace
@@ -80,9 +111,12 @@ Float3 unitOrZero(const Float3& sum)
 std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
                                   std::span<const Triangle> triangles)
 {
+    const std::vector<std::uint8_t> shared = sharedPoints(points.size(), triangles);
     std::vector<Float3> pointNormals(points.size());
     for (const Triangle& triangle : triangles)
-        addWeightedNormal(points, triangle, pointNormals);
-    std::ranges::transform(pointNormals, pointNormals.begin(), unitOrZero);
+        addWeightedNormal(points, shared, triangle, pointNormals);
+    for (std::size_t point = 0; point < pointNormals.size(); ++point)
+        if (shared[point] != 0)
+            pointNormals[point] = unitOrZero(pointNormals[point]);
     return pointNormals;
 }

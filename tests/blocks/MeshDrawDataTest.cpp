@@ -1,5 +1,7 @@
 #include "MeshFixtures.h"
 
+#include <numeric>
+
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -74,6 +76,43 @@ TEST(MeshDrawData, TrianglesWithoutAreaLeaveTheNormalsOfTheirNeighboursAlone)
     show(*mesh);
     EXPECT_THAT(std::span(mesh->normals).first(3), Each(Float3{0, 0, 1}));
     EXPECT_TRUE(std::ranges::all_of(mesh->normals, isFinite<float>));
+}
+
+TEST(MeshDrawData, PointsOfOneTriangleTakeItsNormal)
+{
+    // Each triangle has points of its own, as in a file that stores every triangle apart, except
+    // the last two, which share their first point.
+    const std::vector<_DREAL3> points{
+        {0, 0, 0},     {1, 0, 0},         {0, 1, 0},         // plain
+        {0, 0, 0},     {1, 0, 1e-4},      {2, 1e-4, 0},      // thin and slanted
+        {1e6, 1e6, 0}, {1e6 + 1, 1e6, 3}, {1e6, 1e6 + 2, 5}, // far out
+        {0, 0, 0},     {1e-12, 0, 0},     {0, 0, 2e-12},     // tiny
+        {0, 0, 0},     {1, 1, 1},         {2, 2, 2},         // on a line
+        {0, 0, 0},     {1, 0, 0},         {kNotANumber, 0, 0},
+        {5, 5, 5},     {6, 5, 5},         {5, 6, 5}, // with the next one at (5, 5, 5)
+        {5, 5, 6},     {5, 4, 5}};
+    std::vector<int> corners(points.size() - 2);
+    std::iota(corners.begin(), corners.end(), 0);
+    corners.insert(corners.end(), {18, 21, 22});
+    const auto mesh = makeMesh(points, {{cellTriangle, corners}});
+    show(*mesh);
+    ASSERT_EQ(mesh->normals.size(), points.size());
+
+    const std::vector<std::array<int, 3>> lone{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}};
+    for (const auto& [a, b, c] : lone) {
+        const _DREAL3 cross = vecCross(points[b] - points[a], points[c] - points[a]);
+        const _DREAL3 expected = cross * (1 / length(cross));
+        EXPECT_LT(length(toDouble(mesh->normals[a]) - expected), 1e-7) << a;
+        EXPECT_EQ(mesh->normals[b], mesh->normals[a]) << a;
+        EXPECT_EQ(mesh->normals[c], mesh->normals[a]) << a;
+    }
+    EXPECT_THAT(std::span(mesh->normals).subspan(12, 6), Each(Float3{}));
+    // Beside the shared point, each takes the normal of its own triangle.
+    EXPECT_EQ(mesh->normals[19], (Float3{0, 0, 1}));
+    EXPECT_EQ(mesh->normals[20], (Float3{0, 0, 1}));
+    EXPECT_EQ(mesh->normals[21], (Float3{1, 0, 0}));
+    EXPECT_EQ(mesh->normals[22], (Float3{1, 0, 0}));
+    EXPECT_LT(length(toDouble(mesh->normals[18]) - _DREAL3{1, 0, 1} * std::sqrt(0.5)), 1e-7);
 }
 
 TEST(MeshDrawData, FunctionCoordinatesFollowTheShownFunction)
