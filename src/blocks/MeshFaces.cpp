@@ -2,10 +2,24 @@
 
 namespace {
 
+std::size_t flaggedCount(const CellFlags& flags, CellKind kind)
+{
+    return flags[kind].size() - static_cast<std::size_t>(std::ranges::count(flags[kind], 0));
+}
+
+bool anyVolumeCell(const CellFlags& flags)
+{
+    return std::ranges::any_of(std::array{cellTetrahedron, cellHexahedron, cellPyramid, cellPrism},
+                               [&](CellKind kind) { return flaggedCount(flags, kind) > 0; });
+}
+
+/// Sorting buckets for every point of the mesh costs time even when no volume cell is flagged.
 template <std::size_t N>
 void appendVolumeFaces(const MeshClass& mesh, const CellFlags& flags, SharedFaces rule,
                        std::vector<MeshFace>& faces)
 {
+    if (!anyVolumeCell(flags))
+        return;
     using Record = SortRecord<N, MeshFace>;
     const auto materialOf = [&](const Record& record) {
         const MeshFace& face = record.payload;
@@ -32,6 +46,10 @@ void appendPolygons(CellKind kind, const CellFlags& flags, std::vector<MeshFace>
 std::vector<MeshFace> collectFaces(const MeshClass& mesh, const CellFlags& flags, SharedFaces rule)
 {
     std::vector<MeshFace> faces;
+    std::size_t polygonCount = 0;
+    for (int size = cellTriangle; size <= cellLargestPolygon; ++size)
+        polygonCount += flaggedCount(flags, polygonKind(size));
+    faces.reserve(polygonCount);
     appendVolumeFaces<3>(mesh, flags, rule, faces);
     appendPolygons(cellTriangle, flags, faces);
     appendVolumeFaces<4>(mesh, flags, rule, faces);
