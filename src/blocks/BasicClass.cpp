@@ -134,7 +134,8 @@ void BasicClass::overlayChanged()
 void BasicClass::trianglesChanged()
 {
     ++m_triangleRevision;
-    release(funcCoords, vertexColors);
+    m_pointFunction = -1;
+    release(cornerCoords, vertexColors);
     for (const auto buffer : {DrawBuffers::Triangles, DrawBuffers::CornerPositions})
         m_buffers.invalidate(buffer);
     faceColorsChanged();
@@ -147,6 +148,14 @@ void BasicClass::faceColorsChanged()
         m_buffers.invalidate(buffer);
     m_buffers.facesFilled = false;
     clearIsolines();
+}
+
+void BasicClass::showPointFunction(int index, const FunctionScale& scale)
+{
+    release(cornerCoords);
+    m_pointFunction = index;
+    m_pointScale = scale;
+    faceColorsChanged();
 }
 
 void BasicClass::constructFlatNormals()

@@ -6,6 +6,7 @@
 #include "base/Vec3.h"
 #include "blocks/DisplayLists.h"
 #include "blocks/DrawBuffers.h"
+#include "blocks/FunctionScale.h"
 #include "blocks/ValueRange.h"
 #include "blocks/ViewFlags.h"
 
@@ -75,8 +76,8 @@ public:
     virtual errors prepare() = 0;
 
     /// Brings the data to draw in line with `viewFlags` and the arguments, rebuilding only the
-    /// pieces that a change has touched. When the faces do not show a function there are no
-    /// `funcCoords`. Isolines are cleared whenever the triangles or `funcCoords` change.
+    /// pieces that a change has touched. When the faces do not show a function they have no
+    /// function coordinates. Isolines are cleared whenever the triangles or the coordinates change.
     virtual errors updateDrawData(const ShownFunction& function, bool smooth) = 0;
 
     /// The twelve or fewer triangles, or the polygon's fan, of the cell that a drawn triangle
@@ -102,6 +103,23 @@ public:
     /// Whether the faces have normals, of their points or of their own.
     bool hasNormals() const { return m_normalsPerPoint || m_flatNormals; }
 
+    /// Whether the faces show a function: each corner has a coordinate of the colour scale.
+    bool hasFunctionCoordinates() const { return coordinatesPerPoint() || !cornerCoords.empty(); }
+    /// Whether the faces show a function of the points, so that the corners of a point agree.
+    bool coordinatesPerPoint() const { return m_pointFunction >= 0; }
+    /// Only while `coordinatesPerPoint`. Mapped when asked, so that no array of them is kept.
+    float pointCoordinate(int point) const
+    {
+        return m_pointScale.coordinate(vertexFunctions[m_pointFunction][point]);
+    }
+    /// Corners are numbered three to a triangle.
+    float cornerCoordinate(std::size_t corner) const
+    {
+        if (coordinatesPerPoint())
+            return pointCoordinate(triangles[corner / 3][corner % 3]);
+        return cornerCoords[corner];
+    }
+
     /// Differs whenever `triangles` was rebuilt, so that a kept triangle number can be checked.
     unsigned triangleRevision() const { return m_triangleRevision; }
 
@@ -119,7 +137,7 @@ public:
     void setOpacity(double opacity);
     errors computeSize();
 
-    /// Isolines over `triangles`. A block without `funcCoords` gets none.
+    /// Isolines over `triangles`. A block without function coordinates gets none.
     void generateLines(const IsolineLevels& levels);
     /// The one isoline at a value from 0 to 1.
     void generateLines(double value);
@@ -166,7 +184,7 @@ public:
     std::vector<Edge> boundaryEdges;
     std::vector<Triangle> triangles;
     std::vector<Float3> normals;             ///< One a point, or none for flat faces.
-    std::vector<float> funcCoords;           ///< Three a triangle, or none; 0 to 1 over the range.
+    std::vector<float> cornerCoords;         ///< Three a triangle for a cell function, or none.
     std::vector<ByteColor> vertexColors;     ///< Three a triangle, or none.
     std::vector<Triangle> selectedTriangles; ///< The overlay, drawn with flat normals.
     std::vector<Float3> isolineVertices;     ///< Two a segment.
@@ -185,10 +203,14 @@ protected:
     void viewPointsChanged();
     void edgesChanged();
     void overlayChanged();
-    /// Also drops `funcCoords`, `vertexColors` and the isolines, which followed the old triangles.
+    /// Also drops the function coordinates, `vertexColors` and the isolines, which followed the
+    /// old triangles.
     void trianglesChanged();
-    /// For `funcCoords` and `vertexColors`. Also clears the isolines.
+    /// For the function coordinates and `vertexColors`. Also clears the isolines.
     void faceColorsChanged();
+    /// The faces show the vertex function `index`, which `scale` maps; -1 for none. Drops
+    /// `cornerCoords`.
+    void showPointFunction(int index, const FunctionScale& scale);
 
     /// Flat faces keep no normals: `cornerNormal` computes them from the points.
     void constructFlatNormals();
@@ -209,6 +231,8 @@ private:
 
     bool m_normalsPerPoint = false;
     bool m_flatNormals = false;
+    int m_pointFunction = -1;
+    FunctionScale m_pointScale;
     bool m_hasIsolines = false;
 };
 

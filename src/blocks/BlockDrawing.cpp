@@ -208,7 +208,7 @@ void emitColorBands(const BasicClass& block, const ColorScaleTexture& scale, con
 {
     std::size_t corner = 0;
     const auto next = [&](int point) {
-        return ScaleVertex{relative(block.points[point], origin), block.funcCoords[corner++]};
+        return ScaleVertex{relative(block.points[point], origin), block.cornerCoordinate(corner++)};
     };
     glBegin(GL_TRIANGLES);
     for (const auto& [a, b, c] : block.triangles) {
@@ -254,7 +254,7 @@ bool showsFaces(const BasicClass& block)
 
 bool showsFunction(const BasicClass& block)
 {
-    return block.viewFlags.faceMode == FaceMode::Function && !block.funcCoords.empty() &&
+    return block.viewFlags.faceMode == FaceMode::Function && block.hasFunctionCoordinates() &&
            !hasBlockColor(block);
 }
 
@@ -376,21 +376,33 @@ void drawLines(const BasicClass& block, const Built& built, const BlockStyle& st
 }
 
 /// The coordinates of the points, when every corner has that of its point; nothing otherwise.
+/// A function of the points gives them as the buffer is filled: then they are empty.
 std::optional<std::vector<float>> pointCoordinates(const BasicClass& block)
 {
-    std::vector<float> coordinates(block.funcCoords.empty() ? 0 : block.points.size());
+    std::vector<float> coordinates(block.cornerCoords.empty() ? 0 : block.points.size());
     if (coordinates.empty())
         return coordinates;
     std::size_t corner = 0;
     for (const Triangle& triangle : block.triangles)
         for (const int point : triangle)
-            coordinates[point] = block.funcCoords[corner++];
+            coordinates[point] = block.cornerCoords[corner++];
     corner = 0;
     for (const Triangle& triangle : block.triangles)
         for (const int point : triangle)
-            if (coordinates[point] != block.funcCoords[corner++])
+            if (coordinates[point] != block.cornerCoords[corner++])
                 return std::nullopt;
     return coordinates;
+}
+
+/// One a vertex, mapped from the value of the function at the point of each vertex.
+template <typename PointOf>
+void fillPointCoordinates(DrawBuffers& buffers, DrawBuffers::Buffer buffer, const BasicClass& block,
+                          std::size_t count, PointOf pointOf)
+{
+    buffers.fill<float>(buffer, count, [&](std::span<float> at) {
+        for (std::size_t vertex = 0; vertex < at.size(); ++vertex)
+            at[vertex] = block.pointCoordinate(pointOf(vertex));
+    });
 }
 
 void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points, const _DREAL3& origin)
@@ -450,7 +462,7 @@ struct FlatVertices {
     std::vector<int> points;    ///< The point of each vertex.
     std::vector<int> triangles; ///< The triangle that ends at each vertex, or -1.
     std::vector<Triangle> corners;
-    std::vector<float> coordinates; ///< One a vertex, when the block has `funcCoords`.
+    std::vector<float> coordinates; ///< One a vertex, when the block has `cornerCoords`.
 };
 
 /// Nothing when two corners of a point have different function coordinates.
@@ -473,14 +485,14 @@ std::optional<FlatVertices> flatVertices(const BasicClass& block)
         flat.triangles[last] = static_cast<int>(triangle);
         flat.corners.push_back({used.number(a), used.number(b), last});
     }
-    if (block.funcCoords.empty())
+    if (block.cornerCoords.empty())
         return flat;
     flat.coordinates.resize(flat.points.size());
     const auto forEachCorner = [&](auto visit) {
         std::size_t corner = 0;
         for (const Triangle& vertices : flat.corners)
             for (const int vertex : vertices)
-                visit(vertex, block.funcCoords[corner++]);
+                visit(vertex, block.cornerCoords[corner++]);
     };
     forEachCorner([&](int vertex, float coordinate) { flat.coordinates[vertex] = coordinate; });
     bool agree = true;
@@ -505,7 +517,11 @@ void fillFlatFaces(DrawBuffers& buffers, const BasicClass& block, const FlatVert
             return triangle < 0 ? Float3{0, 0, 1} : block.cornerNormal(3 * triangle);
         });
     });
-    buffers.upload<float>(B::CornerCoordinates, flat.coordinates);
+    if (block.coordinatesPerPoint())
+        fillPointCoordinates(buffers, B::CornerCoordinates, block, flat.points.size(),
+                             [&](std::size_t vertex) { return flat.points[vertex]; });
+    else
+        buffers.upload<float>(B::CornerCoordinates, flat.coordinates);
     buffers.upload<Triangle>(B::Triangles, flat.corners);
     buffers.facesFilled = buffers.isUpToDate(B::Triangles);
 }
@@ -537,7 +553,11 @@ void BasicClass::buildFaceBuffers()
             {B::CornerPositions, B::CornerNormals, B::CornerCoordinates, B::CornerColors});
         fillPositions(m_buffers, points, m_drawOrigin);
         m_buffers.upload<Float3>(B::Normals, normals);
-        m_buffers.upload<float>(B::Coordinates, *coordinates);
+        if (coordinatesPerPoint())
+            fillPointCoordinates(m_buffers, B::Coordinates, *this, points.size(),
+                                 [](std::size_t point) { return static_cast<int>(point); });
+        else
+            m_buffers.upload<float>(B::Coordinates, *coordinates);
         m_buffers.upload<Triangle>(B::Triangles, triangles);
         m_buffers.facesFilled = m_buffers.isUpToDate(B::Triangles);
         return;
@@ -558,7 +578,11 @@ void BasicClass::buildFaceBuffers()
                                for (std::size_t corner = 0; corner < at.size(); ++corner)
                                    at[corner] = cornerNormal(corner);
                            });
-    m_buffers.upload<float>(B::CornerCoordinates, funcCoords);
+    m_buffers.fill<float>(B::CornerCoordinates, hasFunctionCoordinates() ? 3 * triangles.size() : 0,
+                          [this](std::span<float> at) {
+                              for (std::size_t corner = 0; corner < at.size(); ++corner)
+                                  at[corner] = cornerCoordinate(corner);
+                          });
     m_buffers.upload<ByteColor>(B::CornerColors, vertexColors);
     m_buffers.facesFilled = m_buffers.isUpToDate(B::CornerPositions);
 }

@@ -162,12 +162,10 @@ void addSurfaceLines(GridClass& grid)
     }
 }
 
-std::vector<float> functionCoordinates(const GridClass& grid, const Patches& patches,
-                                       const ShownFunction& function)
+std::vector<float> cellCoordinates(const GridClass& grid, const Patches& patches,
+                                   const ShownFunction& function)
 {
     const FunctionScale scale(function.range, 0);
-    if (function.mode == FunctionMode::Vertex)
-        return scale.cornerCoordinates(grid.triangles, grid.vertexFunctions[function.index]);
     const std::vector<_DREAL>& values = grid.cellFunctions[function.index];
     std::vector<float> coordinates;
     coordinates.reserve(grid.triangleVertexCount());
@@ -196,12 +194,13 @@ errors GridClass::updateDrawData(const ShownFunction& function, bool /*smooth*/)
 errors GridClass::constructFuncCoords(const ShownFunction& function)
 {
     return guarded("constructFuncCoords", [&] {
-        if (function.mode == FunctionMode::None)
-            release(funcCoords);
-        else
-            funcCoords = functionCoordinates(*this, m_patches, function);
+        showPointFunction(-1, {});
+        m_coordsFunction = {};
+        if (function.mode == FunctionMode::Vertex)
+            showPointFunction(function.index, FunctionScale(function.range, 0));
+        else if (function.mode == FunctionMode::Cell)
+            cornerCoords = cellCoordinates(*this, m_patches, function);
         m_coordsFunction = function;
-        faceColorsChanged();
     });
 }
 

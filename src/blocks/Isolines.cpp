@@ -22,11 +22,13 @@ using Segment = std::array<Float3, 2>;
 template <typename Visit>
 void forEachValuedTriangle(const BasicClass& block, Visit visit)
 {
-    for (std::size_t triangle = 0; 3 * triangle < block.funcCoords.size(); ++triangle) {
+    if (!block.hasFunctionCoordinates())
+        return;
+    for (std::size_t triangle = 0; triangle < block.triangles.size(); ++triangle) {
         Corners corners;
         for (std::size_t k = 0; k < 3; ++k)
             corners[k] = {toFloat(block.points[block.triangles[triangle][k]]),
-                          block.funcCoords[3 * triangle + k]};
+                          block.cornerCoordinate(3 * triangle + k)};
         if (std::ranges::all_of(corners, [](const Corner& corner) {
                 return std::isfinite(corner.value) && isFinite(corner.position);
             }))
@@ -179,7 +181,7 @@ void BasicClass::generateLines(double value)
 {
     clearIsolines();
     m_hasIsolines = true;
-    if (funcCoords.empty())
+    if (!hasFunctionCoordinates())
         return;
     guarded("generateLines", [&] { addLineAt(*this, value); });
     qCDebug(progressLog) << "generateLines, func =" << value

@@ -180,7 +180,8 @@ private:
         bool innerFaces = false;
     };
 
-    /// All that `vertexColors` and `funcCoords` depend on; the default stands for neither.
+    /// All that `vertexColors` and the function coordinates depend on; the default stands for
+    /// neither.
     struct Coloring {
         std::optional<double> materialOpacity;
         ShownFunction function;

@@ -29,12 +29,10 @@ std::vector<ByteColor> materialColors(const MeshClass& mesh, std::span<const Mes
     });
 }
 
-std::vector<float> functionCoordinates(const MeshClass& mesh, std::span<const MeshFace> faces,
-                                       const ShownFunction& function)
+std::vector<float> cellCoordinates(const MeshClass& mesh, std::span<const MeshFace> faces,
+                                   const ShownFunction& function)
 {
     const FunctionScale scale(function.range, kFlatRangeWidth);
-    if (function.mode == FunctionMode::Vertex)
-        return scale.cornerCoordinates(mesh.triangles, mesh.vertexFunctions[function.index]);
     const KindTable<_DREAL>& values = mesh.cellFunctions[function.index];
     return spreadOverCorners(faces, mesh.triangleVertexCount(), [&](const MeshFace& face) {
         return scale.coordinate(values[face.kind()][face.cellIndex]);
@@ -90,14 +88,17 @@ MeshClass::Coloring MeshClass::coloringFor(const ShownFunction& function) const
 
 void MeshClass::constructColors(const Coloring& coloring)
 {
-    release(funcCoords, vertexColors);
-    faceColorsChanged();
+    release(vertexColors);
+    showPointFunction(-1, {});
     m_built.coloring = {};
 
+    const ShownFunction& function = coloring.function;
     if (coloring.materialOpacity)
         vertexColors = materialColors(*this, m_viewFaces, *coloring.materialOpacity);
-    else if (coloring.function.mode != FunctionMode::None)
-        funcCoords = functionCoordinates(*this, m_viewFaces, coloring.function);
+    else if (function.mode == FunctionMode::Vertex)
+        showPointFunction(function.index, FunctionScale(function.range, kFlatRangeWidth));
+    else if (function.mode == FunctionMode::Cell)
+        cornerCoords = cellCoordinates(*this, m_viewFaces, function);
     m_built.coloring = coloring;
 }
 

@@ -125,10 +125,11 @@ TEST(MeshDrawData, FunctionCoordinatesFollowTheShownFunction)
     const auto coordinates = [&](FunctionMode mode, int index, float min, float max) {
         EXPECT_EQ(mesh->updateDrawData({mode, index, ValueRange::between(min, max)}, true),
                   errNone);
-        return mesh->funcCoords;
+        return cornerCoordinates(*mesh);
     };
     EXPECT_THAT(coordinates(FunctionMode::Vertex, 0, 1, 1.5),
                 ElementsAre(0, 2, 2, 0, 2, 0, -2, 0, 0, -2, 0, -2));
+    EXPECT_THAT(mesh->cornerCoords, IsEmpty()); // Mapped from the points as they are needed.
     EXPECT_THAT(coordinates(FunctionMode::Cell, 0, 3, 3),
                 ElementsAre(0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2));
     EXPECT_THAT(coordinates(FunctionMode::Cell, 1, 0, 1), IsEmpty());
@@ -172,7 +173,7 @@ TEST(MeshDrawData, RebuildsOnlyWhatAChangeTouches)
     cube->updateDrawData(function, false);
     EXPECT_NE(cube->triangleRevision(), revision);
     EXPECT_FALSE(cube->hasIsolines());
-    EXPECT_EQ(cube->funcCoords.size(), 36U);
+    EXPECT_EQ(cornerCoordinates(*cube).size(), 36U);
     EXPECT_THAT(cube->normals, IsEmpty());
     EXPECT_EQ(cube->edges.size(), 12U);
 }

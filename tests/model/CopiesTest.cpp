@@ -52,7 +52,7 @@ TEST(Copies, AFullCloneShowsWhatItsSourceShows)
         const BasicClass& shown = *source->blocks()[position];
         EXPECT_EQ(copied.triangles, shown.triangles);
         EXPECT_EQ(copied.edges, shown.edges);
-        EXPECT_EQ(copied.funcCoords, shown.funcCoords);
+        EXPECT_EQ(cornerCoordinates(copied), cornerCoordinates(shown));
         EXPECT_EQ(copied.selectedTriangles, shown.selectedTriangles);
     }
     EXPECT_EQ(clone->sliceIJK(), source->sliceIJK());

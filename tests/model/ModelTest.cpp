@@ -90,14 +90,14 @@ TEST(Model, FunctionColoursAndIsolinesFollowTheSlice)
     model->setSlice({-1, -1, 1}, 1);
     model->updateView();
     EXPECT_THAT(model->grids[0]->triangles, IsEmpty());
-    EXPECT_EQ(grid.funcCoords.size(), 8 * 3);
+    EXPECT_EQ(cornerCoordinates(grid).size(), 8 * 3);
     ASSERT_FALSE(grid.isolineVertices.empty());
     EXPECT_THAT(grid.isolineVertices, Each(testing::Field(&Float3::z, 1)));
 
     model->prepareData();
     model->updateView();
     EXPECT_EQ(model->sliceIJK(), kNoPlanes);
-    EXPECT_EQ(model->grids[0]->funcCoords.size(), 48 * 3);
+    EXPECT_EQ(cornerCoordinates(*model->grids[0]).size(), 48 * 3);
     EXPECT_EQ(grid.isolineVertices.size(), outerIsolines);
 }
 

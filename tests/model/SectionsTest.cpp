@@ -84,7 +84,7 @@ TEST(CubeSection, CellsSharePointsAndTheResultFollowsItsSource)
     EXPECT_EQ(mesh.points[1], (_DREAL3{0, 0, 1}));
     for (int point = 0; point < mesh.CountOfVertices(); ++point)
         EXPECT_EQ(mesh.vertexFunctions[0][point], slope(mesh.points[point]));
-    EXPECT_EQ(mesh.funcCoords.size(), 60U);
+    EXPECT_EQ(cornerCoordinates(mesh).size(), 60U);
     EXPECT_EQ(mesh.frontFaceColor.alpha, 0.5);
     EXPECT_THAT(model->materials, ElementsAre(0));
     EXPECT_EQ(model->name, "Intersect box");

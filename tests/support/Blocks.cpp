@@ -107,3 +107,12 @@ std::unique_ptr<MeshClass> separateTriangles(const MeshClass& mesh)
     }
     return separate;
 }
+
+std::vector<float> cornerCoordinates(const BasicClass& block)
+{
+    std::vector<float> coordinates(block.hasFunctionCoordinates() ? block.triangleVertexCount()
+                                                                  : 0);
+    for (std::size_t corner = 0; corner < coordinates.size(); ++corner)
+        coordinates[corner] = block.cornerCoordinate(corner);
+    return coordinates;
+}

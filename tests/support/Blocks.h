@@ -59,3 +59,7 @@ std::unique_ptr<MeshClass> withMaterials(std::unique_ptr<MeshClass> mesh,
 
 /// Every triangle of the mesh with three points of its own.
 std::unique_ptr<MeshClass> separateTriangles(const MeshClass& mesh);
+
+/// The coordinate of every corner of the faces on the colour scale, three a triangle; none when
+/// the faces show no function.
+std::vector<float> cornerCoordinates(const BasicClass& block);
