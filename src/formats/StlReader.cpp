@@ -4,8 +4,6 @@
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
 
-#include <numeric>
-
 namespace {
 
 constexpr int kCountOffset = 80;
@@ -35,9 +33,12 @@ void appendFacets(ModelClass& model, std::unique_ptr<MeshClass> mesh)
     if (mesh->points.empty())
         throw errNoPoints;
     mesh->points.shrink_to_fit();
+    // Filled as they are made, so that the memory is written once.
     std::vector<int>& corners = mesh->cells[cellTriangle];
-    corners.resize(checkedCount(mesh->points.size()));
-    std::iota(corners.begin(), corners.end(), 0);
+    const int count = checkedCount(mesh->points.size());
+    corners.reserve(static_cast<std::size_t>(count));
+    for (int corner = 0; corner < count; ++corner)
+        corners.push_back(corner);
     qCDebug(progressLog) << "load: Mesh_one->CountOfVertices =" << mesh->CountOfVertices();
     model.meshes.push_back(std::move(mesh));
 }
