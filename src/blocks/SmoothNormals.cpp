@@ -64,9 +64,28 @@ std::vector<std::uint8_t> sharedPoints(std::size_t pointCount, std::span<const T
     return corners;
 }
 
-/// The inner angles at the three corners.
-std::array<float, 3> cornerAngles(const std::array<_DREAL3, 3>& sides)
+/// The normal of a triangle has length 1 unless the triangle is tiny, and then it is still short.
+Float3 unitNormal(const Float3& normal)
 {
+    return dot(normal, normal) > 0.5F ? normal : unitOrZero(normal);
+}
+
+/// A point of this triangle alone takes its normal as flat faces have it: weighing it would only
+/// scale it. The others add it, weighted by the angle there, to their sums.
+void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uint8_t> shared,
+                       const Triangle& triangle, std::vector<Float3>& sums)
+{
+    const auto [a, b, c] = triangle;
+    const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
+    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
+    if (!hasArea(sides[0], sides[1]) || !isFinite(normal))
+        return;
+    if ((shared[a] | shared[b] | shared[c]) == 0) {
+        const Float3 unit = unitNormal(normal);
+        for (const int point : triangle)
+            sums[point] = unit;
+        return;
+    }
     const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
                              dot(sides[2], sides[2])};
     // The inner angle where the side before a corner ends and the one after it begins. The three
@@ -80,29 +99,9 @@ std::array<float, 3> cornerAngles(const std::array<_DREAL3, 3>& sides)
     std::array<float, 3> angles{};
     for (int corner = 0; corner < 3; ++corner)
         angles[corner] = arcCosine(std::clamp(cosines[corner], -1.0F, 1.0F));
-    return angles;
-}
-
-/// A point of this triangle alone takes its normal as it stands: weighing it would only scale it.
-/// The others add it, weighted by the angle there, to their sums.
-void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uint8_t> shared,
-                       const Triangle& triangle, std::vector<Float3>& sums)
-{
-    const auto [a, b, c] = triangle;
-    const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
-    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
-    if (!hasArea(sides[0], sides[1]) || !isFinite(normal))
-        return;
-    if ((shared[a] | shared[b] | shared[c]) == 0) {
-        const Float3 unit = unitOrZero(normal);
-        for (const int point : triangle)
-            sums[point] = unit;
-        return;
-    }
-    const std::array<float, 3> angles = cornerAngles(sides);
     for (int corner = 0; corner < 3; ++corner) {
         Float3& sum = sums[triangle[corner]];
-        sum = shared[triangle[corner]] != 0 ? sum + normal * angles[corner] : unitOrZero(normal);
+        sum = shared[triangle[corner]] != 0 ? sum + normal * angles[corner] : unitNormal(normal);
     }
 }
 

@@ -113,6 +113,13 @@ TEST(MeshDrawData, PointsOfOneTriangleTakeItsNormal)
     EXPECT_EQ(mesh->normals[21], (Float3{1, 0, 0}));
     EXPECT_EQ(mesh->normals[22], (Float3{1, 0, 0}));
     EXPECT_LT(length(toDouble(mesh->normals[18]) - _DREAL3{1, 0, 1} * std::sqrt(0.5)), 1e-7);
+
+    // As flat faces have them, so that such a surface looks the same either way. The normal of a
+    // tiny flat face stays short.
+    const std::vector<Float3> smooth = mesh->normals;
+    ASSERT_EQ(mesh->updateDrawData({}, false), errNone);
+    for (int triangle = 0; triangle < 3; ++triangle)
+        EXPECT_EQ(mesh->cornerNormal(3 * triangle), smooth[3 * triangle]) << triangle;
 }
 
 TEST(MeshDrawData, FunctionCoordinatesFollowTheShownFunction)
