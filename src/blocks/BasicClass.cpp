@@ -135,7 +135,7 @@ void BasicClass::trianglesChanged()
 {
     ++m_triangleRevision;
     m_pointFunction = -1;
-    release(cornerCoords, vertexColors);
+    release(funcCoords, vertexColors);
     for (const auto buffer : {DrawBuffers::Triangles, DrawBuffers::CornerPositions})
         m_buffers.invalidate(buffer);
     faceColorsChanged();
@@ -152,7 +152,7 @@ void BasicClass::faceColorsChanged()
 
 void BasicClass::showPointFunction(int index, const FunctionScale& scale)
 {
-    release(cornerCoords);
+    release(funcCoords);
     m_pointFunction = index;
     m_pointScale = scale;
     faceColorsChanged();

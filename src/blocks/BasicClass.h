@@ -104,7 +104,7 @@ public:
     bool hasNormals() const { return m_normalsPerPoint || m_flatNormals; }
 
     /// Whether the faces show a function: each corner has a coordinate of the colour scale.
-    bool hasFunctionCoordinates() const { return coordinatesPerPoint() || !cornerCoords.empty(); }
+    bool hasFunctionCoordinates() const { return coordinatesPerPoint() || !funcCoords.empty(); }
     /// Whether the faces show a function of the points, so that the corners of a point agree.
     bool coordinatesPerPoint() const { return m_pointFunction >= 0; }
     /// Only while `coordinatesPerPoint`. Mapped when asked, so that no array of them is kept.
@@ -117,7 +117,7 @@ public:
     {
         if (coordinatesPerPoint())
             return pointCoordinate(triangles[corner / 3][corner % 3]);
-        return cornerCoords[corner];
+        return funcCoords[corner];
     }
 
     /// Differs whenever `triangles` was rebuilt, so that a kept triangle number can be checked.
@@ -184,7 +184,7 @@ public:
     std::vector<Edge> boundaryEdges;
     std::vector<Triangle> triangles;
     std::vector<Float3> normals;             ///< One a point, or none for flat faces.
-    std::vector<float> cornerCoords;         ///< Three a triangle for a cell function, or none.
+    std::vector<float> funcCoords;           ///< Three a triangle for a cell function, or none.
     std::vector<ByteColor> vertexColors;     ///< Three a triangle, or none.
     std::vector<Triangle> selectedTriangles; ///< The overlay, drawn with flat normals.
     std::vector<Float3> isolineVertices;     ///< Two a segment.
@@ -209,7 +209,7 @@ protected:
     /// For the function coordinates and `vertexColors`. Also clears the isolines.
     void faceColorsChanged();
     /// The faces show the vertex function `index`, which `scale` maps; -1 for none. Drops
-    /// `cornerCoords`.
+    /// `funcCoords`.
     void showPointFunction(int index, const FunctionScale& scale);
 
     /// Flat faces keep no normals: `cornerNormal` computes them from the points.

@@ -379,17 +379,17 @@ void drawLines(const BasicClass& block, const Built& built, const BlockStyle& st
 /// A function of the points gives them as the buffer is filled: then they are empty.
 std::optional<std::vector<float>> pointCoordinates(const BasicClass& block)
 {
-    std::vector<float> coordinates(block.cornerCoords.empty() ? 0 : block.points.size());
+    std::vector<float> coordinates(block.funcCoords.empty() ? 0 : block.points.size());
     if (coordinates.empty())
         return coordinates;
     std::size_t corner = 0;
     for (const Triangle& triangle : block.triangles)
         for (const int point : triangle)
-            coordinates[point] = block.cornerCoords[corner++];
+            coordinates[point] = block.funcCoords[corner++];
     corner = 0;
     for (const Triangle& triangle : block.triangles)
         for (const int point : triangle)
-            if (coordinates[point] != block.cornerCoords[corner++])
+            if (coordinates[point] != block.funcCoords[corner++])
                 return std::nullopt;
     return coordinates;
 }
@@ -462,7 +462,7 @@ struct FlatVertices {
     std::vector<int> points;    ///< The point of each vertex.
     std::vector<int> triangles; ///< The triangle that ends at each vertex, or -1.
     std::vector<Triangle> corners;
-    std::vector<float> coordinates; ///< One a vertex, when the block has `cornerCoords`.
+    std::vector<float> coordinates; ///< One a vertex, when the block has `funcCoords`.
 };
 
 /// Nothing when two corners of a point have different function coordinates.
@@ -485,14 +485,14 @@ std::optional<FlatVertices> flatVertices(const BasicClass& block)
         flat.triangles[last] = static_cast<int>(triangle);
         flat.corners.push_back({used.number(a), used.number(b), last});
     }
-    if (block.cornerCoords.empty())
+    if (block.funcCoords.empty())
         return flat;
     flat.coordinates.resize(flat.points.size());
     const auto forEachCorner = [&](auto visit) {
         std::size_t corner = 0;
         for (const Triangle& vertices : flat.corners)
             for (const int vertex : vertices)
-                visit(vertex, block.cornerCoords[corner++]);
+                visit(vertex, block.funcCoords[corner++]);
     };
     forEachCorner([&](int vertex, float coordinate) { flat.coordinates[vertex] = coordinate; });
     bool agree = true;

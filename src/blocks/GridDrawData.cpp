@@ -199,7 +199,7 @@ errors GridClass::constructFuncCoords(const ShownFunction& function)
         if (function.mode == FunctionMode::Vertex)
             showPointFunction(function.index, FunctionScale(function.range, 0));
         else if (function.mode == FunctionMode::Cell)
-            cornerCoords = cellCoordinates(*this, m_patches, function);
+            funcCoords = cellCoordinates(*this, m_patches, function);
         m_coordsFunction = function;
     });
 }

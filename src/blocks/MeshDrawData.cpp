@@ -98,7 +98,7 @@ void MeshClass::constructColors(const Coloring& coloring)
     else if (function.mode == FunctionMode::Vertex)
         showPointFunction(function.index, FunctionScale(function.range, kFlatRangeWidth));
     else if (function.mode == FunctionMode::Cell)
-        cornerCoords = cellCoordinates(*this, m_viewFaces, function);
+        funcCoords = cellCoordinates(*this, m_viewFaces, function);
     m_built.coloring = coloring;
 }
 

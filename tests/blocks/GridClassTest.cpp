@@ -37,7 +37,7 @@ std::set<int> pointsOf(const std::vector<Triangle>& triangles)
 void expectTrianglesToKnowTheirCells(GridClass& grid)
 {
     ASSERT_EQ(grid.updateDrawData({FunctionMode::Cell, 0, {}}, false), errNone);
-    ASSERT_EQ(countOf(grid.cornerCoords), grid.triangleVertexCount());
+    ASSERT_EQ(countOf(grid.funcCoords), grid.triangleVertexCount());
     for (int triangle = 0; triangle < countOf(grid.triangles); ++triangle) {
         const auto [i, j, k] = grid.findCellByFace(triangle);
         EXPECT_EQ(grid.cornerCoordinate(3 * triangle + 2), grid.cellIndex(i, j, k));
@@ -137,7 +137,7 @@ TEST(Grid, FunctionCoordinatesAreRebuiltOnlyOnAChange)
     const ShownFunction function{FunctionMode::Vertex, 0, ValueRange::between(-1, 3)};
     ASSERT_EQ(grid->updateDrawData(function, false), errNone);
     EXPECT_THAT(cornerCoordinates(*grid), ElementsAre(0.25, 0.5, 0.5, 0.25, 0.5, 0.25));
-    EXPECT_THAT(grid->cornerCoords, IsEmpty()); // Mapped from the points as they are needed.
+    EXPECT_THAT(grid->funcCoords, IsEmpty()); // Mapped from the points as they are needed.
 
     grid->generateLines({.levels = 9});
     ASSERT_EQ(grid->updateDrawData(function, false), errNone);

@@ -30,7 +30,7 @@ protected:
     template <typename Where>
     const std::vector<Float3>& lines(std::vector<float> values, const Where& where)
     {
-        block.cornerCoords = std::move(values);
+        block.funcCoords = std::move(values);
         block.generateLines(where);
         return block.isolineVertices;
     }

@@ -136,7 +136,7 @@ TEST(MeshDrawData, FunctionCoordinatesFollowTheShownFunction)
     };
     EXPECT_THAT(coordinates(FunctionMode::Vertex, 0, 1, 1.5),
                 ElementsAre(0, 2, 2, 0, 2, 0, -2, 0, 0, -2, 0, -2));
-    EXPECT_THAT(mesh->cornerCoords, IsEmpty()); // Mapped from the points as they are needed.
+    EXPECT_THAT(mesh->funcCoords, IsEmpty()); // Mapped from the points as they are needed.
     EXPECT_THAT(coordinates(FunctionMode::Cell, 0, 3, 3),
                 ElementsAre(0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2));
     EXPECT_THAT(coordinates(FunctionMode::Cell, 1, 0, 1), IsEmpty());

@@ -50,7 +50,7 @@ void checkDrawData(const BasicClass& block)
         EXPECT_THAT(*triangles, Each(Each(isPoint)));
     const int corners = block.triangleVertexCount();
     EXPECT_THAT(block.normals, SizeIs(AnyOf(0U, block.points.size())));
-    EXPECT_THAT(countOf(block.cornerCoords), AnyOf(0, corners));
+    EXPECT_THAT(countOf(block.funcCoords), AnyOf(0, corners));
     EXPECT_THAT(countOf(block.vertexColors), AnyOf(0, corners));
 }
 
