@@ -187,7 +187,7 @@ public:
     std::vector<float> funcCoords;           ///< Three a triangle for a cell function, or none.
     std::vector<ByteColor> vertexColors;     ///< Three a triangle, or none.
     std::vector<Triangle> selectedTriangles; ///< The overlay, drawn with flat normals.
-    std::vector<Float3> isolineVertices;     ///< Two a segment.
+    std::vector<_DREAL3> isolineVertices;    ///< Two a segment.
     std::vector<ByteColor> isolineColors;    ///< Two a segment.
 
 protected:
@@ -238,4 +238,4 @@ private:
 
 /// Writes isoline segments to "iso.off" in the working folder, each as a triangle with the first
 /// vertex. The file is a by-product, so a folder that cannot be written to is no failure.
-void writeIsolineFile(std::span<const Float3> vertices);
+void writeIsolineFile(std::span<const _DREAL3> vertices);

@@ -237,7 +237,7 @@ void emitIsolines(const BasicClass& block, const _DREAL3& origin)
     glBegin(GL_LINES);
     for (std::size_t vertex = 0; vertex < block.isolineVertices.size(); ++vertex) {
         emitColor(block.isolineColors[vertex]);
-        emitVertex(relative(toDouble(block.isolineVertices[vertex]), origin));
+        emitVertex(relative(block.isolineVertices[vertex], origin));
     }
     glEnd();
 }

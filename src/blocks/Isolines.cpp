@@ -11,12 +11,12 @@
 namespace {
 
 struct Corner {
-    Float3 position;
+    _DREAL3 position;
     float value;
 };
 
 using Corners = std::array<Corner, 3>;
-using Segment = std::array<Float3, 2>;
+using Segment = std::array<_DREAL3, 2>;
 
 /// Leaves out the triangles with a position or value that is not finite.
 template <typename Visit>
@@ -27,7 +27,7 @@ void forEachValuedTriangle(const BasicClass& block, Visit visit)
     for (std::size_t triangle = 0; triangle < block.triangles.size(); ++triangle) {
         Corners corners;
         for (std::size_t k = 0; k < 3; ++k)
-            corners[k] = {toFloat(block.points[block.triangles[triangle][k]]),
+            corners[k] = {block.points[block.triangles[triangle][k]],
                           block.cornerCoordinate(3 * triangle + k)};
         if (std::ranges::all_of(corners, [](const Corner& corner) {
                 return std::isfinite(corner.value) && isFinite(corner.position);
@@ -49,12 +49,12 @@ void reserveSegments(BasicClass& block, std::size_t count)
 }
 
 /// The point of an edge where the function has `value`; `from` if the function is constant there.
-Float3 crossing(const Corner& from, const Corner& to, double value)
+_DREAL3 crossing(const Corner& from, const Corner& to, double value)
 {
     const double rise = static_cast<double>(to.value) - from.value;
     // Levels are found in single precision, so on a nearly level edge one can lie beyond its ends.
     const double share = rise == 0 ? 0 : std::clamp((value - from.value) / rise, 0.0, 1.0);
-    return toFloat(toDouble(from.position) + toDouble(to.position - from.position) * share);
+    return from.position + (to.position - from.position) * share;
 }
 
 int lowestCorner(const Corners& corners)
@@ -106,9 +106,9 @@ void addLevelSegments(BasicClass& block, const Corners& corners, std::span<const
     const int last = levelBelow(high.value, levels);
     for (int level = levelBelow(low.value, levels) + 1; level <= last; ++level) {
         const double value = static_cast<double>(level) / levels;
-        const Float3 end = level <= levelBelow(middle.value, levels)
-                               ? crossing(low, middle, value)
-                               : crossing(middle, high, value);
+        const _DREAL3 end = level <= levelBelow(middle.value, levels)
+                                ? crossing(low, middle, value)
+                                : crossing(middle, high, value);
         addSegment(block, {crossing(low, high, value), end}, colors[level - 1]);
     }
 }
@@ -135,7 +135,7 @@ bool reaches(const Corners& corners, double value)
 Segment segmentAt(const Corners& corners, double value)
 {
     constexpr Edge kEdges[] = {{0, 1}, {2, 1}, {0, 2}};
-    std::array<Float3, 3> ends;
+    std::array<_DREAL3, 3> ends;
     std::array<int, 3> edgeOf{};
     int found = 0;
     for (int edge = 0; edge < 3; ++edge) {
@@ -188,14 +188,14 @@ void BasicClass::generateLines(double value)
                          << ", count =" << isolineVertices.size() / 2;
 }
 
-void writeIsolineFile(std::span<const Float3> vertices)
+void writeIsolineFile(std::span<const _DREAL3> vertices)
 {
     QSaveFile file(QStringLiteral("iso.off"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
     QTextStream out(&file);
     out << "OFF\n" << vertices.size() << ' ' << vertices.size() / 2 << " 0\n";
-    for (const Float3& vertex : vertices)
+    for (const _DREAL3& vertex : vertices)
         out << vertex.x << ' ' << vertex.y << ' ' << vertex.z << '\n';
     for (std::size_t first = 0; first < vertices.size(); first += 2)
         out << "3 0 " << first << ' ' << first + 1 << '\n';

@@ -187,7 +187,7 @@ void ModelClass::writeRequestedIsolineFile()
     if (!m_writesIsolineFile || !showIsolines())
         return;
     m_writesIsolineFile = false;
-    std::vector<Float3> vertices;
+    std::vector<_DREAL3> vertices;
     for (const BasicClass* block : blocks())
         if (isShown(*block))
             vertices.insert(vertices.end(), block->isolineVertices.begin(),

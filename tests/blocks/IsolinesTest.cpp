@@ -13,7 +13,7 @@ namespace {
 MATCHER_P2(At, x, y, "")
 {
     *result_listener << arg.x << ", " << arg.y;
-    return length(toDouble(arg) - _DREAL3{1.0 * x, 1.0 * y, 0}) < 1e-5;
+    return length(arg - _DREAL3{1.0 * x, 1.0 * y, 0}) < 1e-5;
 }
 
 /// One triangle, and a working folder of its own for "iso.off".
@@ -28,7 +28,7 @@ protected:
     ~Isolines() override { QDir::setCurrent(previousFolder); }
 
     template <typename Where>
-    const std::vector<Float3>& lines(std::vector<float> values, const Where& where)
+    const std::vector<_DREAL3>& lines(std::vector<float> values, const Where& where)
     {
         block.funcCoords = std::move(values);
         block.generateLines(where);
@@ -72,6 +72,14 @@ TEST_F(Isolines, ValuesThatAreNotFiniteGiveNone)
         EXPECT_THAT(lines({0, value, 1}, 0.5), IsEmpty());
     }
     EXPECT_THAT(lines({0, 0.5F, 1}, double{NAN}), IsEmpty());
+}
+
+// Far from the origin a float has a step of a sixteenth: the lines would leave the faces.
+TEST_F(Isolines, LieOnTheFacesOfAModelFarFromTheOrigin)
+{
+    for (_DREAL3& point : block.points)
+        point += _DREAL3{1e6, 2e6, 0};
+    EXPECT_THAT(lines({0, 1, 1}, 0.37), ElementsAre(At(1e6 + 2.22, 2e6), At(1e6, 2e6 + 2.22)));
 }
 
 TEST_F(Isolines, OneValueGivesOneSegmentATriangle)

@@ -92,7 +92,7 @@ TEST(Model, FunctionColoursAndIsolinesFollowTheSlice)
     EXPECT_THAT(model->grids[0]->triangles, IsEmpty());
     EXPECT_EQ(cornerCoordinates(grid).size(), 8 * 3);
     ASSERT_FALSE(grid.isolineVertices.empty());
-    EXPECT_THAT(grid.isolineVertices, Each(testing::Field(&Float3::z, 1)));
+    EXPECT_THAT(grid.isolineVertices, Each(testing::Field(&_DREAL3::z, 1)));
 
     model->prepareData();
     model->updateView();
