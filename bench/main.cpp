@@ -7,6 +7,8 @@
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // As the program does.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     benchmark::RunSpecifiedBenchmarks();

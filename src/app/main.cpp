@@ -25,6 +25,10 @@ void waitUntilExposed(const QWidget& window)
 int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The view has a window of its own. Were the panels beside it given one each too, X would
+    // report their moves late, and Qt would put a panel that just came to the front back where it
+    // was a moment before.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     const QApplication application(argc, argv);
     QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(kProgramVersion);
