@@ -105,8 +105,13 @@ public:
 
     /// Whether the faces show a function: each corner has a coordinate of the colour scale.
     bool hasFunctionCoordinates() const { return coordinatesPerPoint() || !funcCoords.empty(); }
-    /// Whether the faces show a function of the points, so that the corners of a point agree.
-    bool coordinatesPerPoint() const { return m_pointFunction >= 0; }
+    /// Whether the faces show a function of the points, so that the corners of a point agree. Not
+    /// once that function is gone or no longer has a value at each point.
+    bool coordinatesPerPoint() const
+    {
+        return m_pointFunction >= 0 && m_pointFunction < std::ssize(vertexFunctions) &&
+               vertexFunctions[m_pointFunction].size() == points.size();
+    }
     /// Only while `coordinatesPerPoint`. Mapped when asked, so that no array of them is kept.
     float pointCoordinate(int point) const
     {

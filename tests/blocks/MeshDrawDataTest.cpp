@@ -1,6 +1,7 @@
 #include "MeshFixtures.h"
 
 #include <numeric>
+#include <utility>
 
 using testing::Each;
 using testing::ElementsAre;
@@ -137,6 +138,12 @@ TEST(MeshDrawData, FunctionCoordinatesFollowTheShownFunction)
     EXPECT_THAT(coordinates(FunctionMode::Vertex, 0, 1, 1.5),
                 ElementsAre(0, 2, 2, 0, 2, 0, -2, 0, 0, -2, 0, -2));
     EXPECT_THAT(mesh->funcCoords, IsEmpty()); // Mapped from the points as they are needed.
+    // An operation may take the functions away before the draw data follows.
+    const auto functions = std::exchange(mesh->vertexFunctions, {});
+    EXPECT_FALSE(mesh->hasFunctionCoordinates());
+    mesh->vertexFunctions = {std::vector<_DREAL>(2)};
+    EXPECT_FALSE(mesh->hasFunctionCoordinates());
+    mesh->vertexFunctions = functions;
     EXPECT_THAT(coordinates(FunctionMode::Cell, 0, 3, 3),
                 ElementsAre(0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2));
     EXPECT_THAT(coordinates(FunctionMode::Cell, 1, 0, 1), IsEmpty());
