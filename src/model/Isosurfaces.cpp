@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/MemoryGuard.h"
+#include "base/Parallel.h"
 #include "blocks/GridCells.h"
 #include "model/CellTetrahedra.h"
 #include "model/OperationMemory.h"
@@ -129,7 +130,8 @@ QString surfaceName(const QString& functionName, float value)
            QCoreApplication::translate("ModelClass", ")");
 }
 
-void addSurface(const ModelClass& source, float value, int zone, ModelClass& result)
+/// Null where the grids do not reach the value.
+std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int zone)
 {
     const int function = isoFunction(source);
     auto mesh = std::make_unique<MeshClass>();
@@ -139,12 +141,12 @@ void addSurface(const ModelClass& source, float value, int zone, ModelClass& res
         GridIsosurface(*source.grids[grid], function, value).build(*mesh);
     }
     if (mesh->points.empty())
-        return;
+        return nullptr;
     mesh->cellMaterials = mesh->makeCellTable(0);
     mesh->name = surfaceName(source.vertexFunctionNames[function], value);
     mesh->zoneNumber = zone;
     mesh->blockColor = {isoValueColor(source.vertexFunctionRanges[function], value)};
-    result.meshes.push_back(std::move(mesh));
+    return mesh;
 }
 
 } // namespace
@@ -173,8 +175,14 @@ DerivedModel createIsosurfaces(const ModelClass& source, std::vector<float> valu
     return deriveModel("createIsosurfaces", [&](ModelClass& result) {
         requireMemory(crossingResultsBytes(source, countOf(values)));
         startChildModel(source, result);
-        for (int zone = 0; zone < countOf(values); ++zone)
-            addSurface(source, values[zone], zone, result);
+        // Each value has a surface of its own, built apart from the others.
+        std::vector<std::unique_ptr<MeshClass>> surfaces(values.size());
+        forEachInParallel(values.size(), [&](std::size_t zone) {
+            surfaces[zone] = surfaceOf(source, values[zone], static_cast<int>(zone));
+        });
+        for (auto& surface : surfaces)
+            if (surface)
+                result.meshes.push_back(std::move(surface));
         const QString prefix = QCoreApplication::translate("ModelClass", "Isosurface ");
         result.name = prefix + source.name;
         result.fileName = prefix + source.fileName;

@@ -1,6 +1,7 @@
 #include "model/ModelClass.h"
 
 #include "base/ColorScaleTexture.h"
+#include "base/Parallel.h"
 
 #include <algorithm>
 
@@ -10,13 +11,15 @@ void ModelClass::updateView()
     shareOptions();
     const ShownFunction function =
         faceMode() == FaceMode::Function ? shownFunction() : ShownFunction{};
-    for (BasicClass* block : blocks()) {
-        if (!isShown(*block))
-            continue;
-        block->updateDrawData(function, shadeType);
+    std::vector<BasicClass*> shown = blocks();
+    std::erase_if(shown, [this](const BasicClass* block) { return !isShown(*block); });
+    // What a block draws is derived from that block alone.
+    forEachInParallel(shown.size(), [&](std::size_t block) {
+        shown[block]->updateDrawData(function, shadeType);
+    });
+    for (BasicClass* block : shown)
         if (showIsolines() && !block->hasIsolines())
             buildIsolines(*block);
-    }
     writeRequestedIsolineFile();
     dropStalePicks();
 }

@@ -6,6 +6,7 @@
 
 #include <numbers>
 #include <set>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -168,6 +169,30 @@ TEST(Isosurfaces, AnIndexThatNamesNoFunctionLeavesTheCurrentOne)
         EXPECT_EQ(source->currentFunction(), 0);
         EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(0.5, 1, 1.5));
         EXPECT_NEAR(areaOf(*soundModel(createIsosurfaces(*source, {0.5}))->meshes[0]), 4, 1e-5);
+    }
+}
+
+TEST(Isosurfaces, ManyValuesGiveEachTheSurfaceThatItGivesAlone)
+{
+    const Field waves = [](const _DREAL3& p) { return std::sin(p.x) + std::cos(0.7 * p.y) + p.z; };
+    const auto source = makeShownModel(withField(makeGrid(12, 10, 8), waves));
+    // More values than threads, so that each thread builds several.
+    std::vector<float> values;
+    for (int value = 0; value < 4 * static_cast<int>(std::thread::hardware_concurrency()) + 3;
+         ++value)
+        values.push_back(-1.5F + 0.25F * static_cast<float>(value % 40));
+    const auto together = soundModel(createIsosurfaces(*source, values));
+    std::ranges::sort(values);
+    ASSERT_EQ(together->meshes.size(), values.size());
+    for (std::size_t zone = 0; zone < values.size(); ++zone) {
+        const MeshClass& mesh = *together->meshes[zone];
+        const auto alone = soundModel(createIsosurfaces(*source, {values[zone]}));
+        const MeshClass& single = *alone->meshes[0];
+        EXPECT_EQ(mesh.zoneNumber, static_cast<int>(zone));
+        ASSERT_EQ(mesh.points, single.points) << zone;
+        ASSERT_EQ(mesh.cells, single.cells) << zone;
+        ASSERT_EQ(mesh.triangles, single.triangles) << zone;
+        ASSERT_EQ(mesh.normals, single.normals) << zone;
     }
 }
 

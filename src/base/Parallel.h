@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+/// Calls `work(index)` once for each index below `count`, on as many threads as the machine runs
+/// at once. The calling thread takes index 0 and helps with the rest, so that the progress it
+/// reports is shown. Each call must write only what is its own. Once a call throws, no index is
+/// started but 0; those under way run to their end, and the exception of the lowest index is
+/// rethrown.
+inline void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    const std::size_t threads =
+        std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    std::mutex failureLock;
+    std::size_t failedIndex = count;
+    std::exception_ptr failure;
+    std::atomic<bool> failed = false;
+    const auto attempt = [&](std::size_t index) {
+        try {
+            work(index);
+        } catch (...) {
+            const std::scoped_lock lock(failureLock);
+            if (index < failedIndex) {
+                failedIndex = index;
+                failure = std::current_exception();
+            }
+            failed = true;
+        }
+    };
+    std::atomic<std::size_t> next = 1;
+    const auto run = [&] {
+        for (std::size_t index = next++; index < count && !failed; index = next++)
+            attempt(index);
+    };
+    std::vector<std::jthread> helpers;
+    try {
+        for (std::size_t helper = 1; helper < threads; ++helper)
+            helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // Fewer threads do the same work.
+    }
+    if (count > 0)
+        attempt(0);
+    run();
+    helpers.clear();
+    if (failure)
+        std::rethrow_exception(failure);
+}

@@ -1,0 +1,42 @@
+#include "base/Parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+TEST(Parallel, EachIndexIsDoneOnceAndTheFirstOnTheCallingThread)
+{
+    const std::size_t many = 4 * std::max(1U, std::thread::hardware_concurrency()) + 3;
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, many}) {
+        std::vector<int> done(count);
+        std::vector<std::thread::id> doers(count);
+        forEachInParallel(count, [&](std::size_t index) {
+            ++done[index];
+            doers[index] = std::this_thread::get_id();
+        });
+        EXPECT_EQ(std::vector<int>(count, 1), done) << count;
+        if (count > 0) {
+            EXPECT_EQ(doers[0], std::this_thread::get_id()) << count;
+        }
+    }
+}
+
+TEST(Parallel, TheFailureOfTheLowestIndexComesBack)
+{
+    const std::size_t count = 2 * std::max(1U, std::thread::hardware_concurrency()) + 5;
+    for (const std::size_t failing : {std::size_t{0}, std::size_t{1}, count - 1}) {
+        try {
+            forEachInParallel(count, [&](std::size_t index) {
+                if (index == failing || index == count - 1)
+                    throw std::runtime_error(std::to_string(index));
+            });
+            ADD_FAILURE() << "Nothing was thrown";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), std::to_string(failing));
+        }
+    }
+}
