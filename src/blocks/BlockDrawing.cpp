@@ -457,72 +457,104 @@ private:
 
 /// Flat faces drawn by index. Each used point has a vertex, and the last corner of each triangle a
 /// vertex that no other triangle ends at, which carries the triangle's normal: a quad of a
-/// lattice needs two vertices instead of six corners.
-struct FlatVertices {
-    std::vector<int> points;    ///< The point of each vertex.
-    std::vector<int> triangles; ///< The triangle that ends at each vertex, or -1.
-    std::vector<Triangle> corners;
-    std::vector<float> coordinates; ///< One a vertex, when the block has `funcCoords`.
+/// lattice needs two vertices instead of six corners. The used points come first, in their order;
+/// a triangle that ends at a point where an earlier one ended takes the next vertex after them.
+/// Each pass finds those vertices anew, so that nothing as large as the faces is kept beside the
+/// buffers that they fill.
+class FlatVertices {
+public:
+    explicit FlatVertices(const BasicClass& block)
+        : m_block(block), m_used(block.points.size(), block.triangles), m_count(m_used.count())
+    {
+        forEachTriangle([this](std::size_t, const Triangle& vertices) {
+            m_count = std::max(m_count, vertices[2] + 1);
+        });
+    }
+
+    std::size_t count() const { return static_cast<std::size_t>(m_count); }
+    int usedPointCount() const { return m_used.count(); }
+
+    /// `visit(triangle, vertices)` in the order of the triangles.
+    template <typename Visit>
+    void forEachTriangle(Visit visit) const
+    {
+        std::vector<bool> ended(static_cast<std::size_t>(m_used.count()));
+        int next = m_used.count();
+        for (std::size_t triangle = 0; triangle < m_block.triangles.size(); ++triangle) {
+            const auto& [a, b, c] = m_block.triangles[triangle];
+            int last = m_used.number(c);
+            if (ended[last])
+                last = next++;
+            else
+                ended[last] = true;
+            visit(triangle, Triangle{m_used.number(a), m_used.number(b), last});
+        }
+    }
+
+    /// `visit(vertex, point)` for each vertex.
+    template <typename Visit>
+    void forEachVertex(Visit visit) const
+    {
+        int vertex = 0;
+        m_used.forEach([&](int point) { visit(vertex++, point); });
+        forEachTriangle([&](std::size_t triangle, const Triangle& vertices) {
+            if (vertices[2] >= m_used.count())
+                visit(vertices[2], m_block.triangles[triangle][2]);
+        });
+    }
+
+    /// One a vertex, when the block has `funcCoords`; but empty when two corners of a vertex
+    /// differ, and then the faces cannot be drawn this way.
+    std::vector<float> coordinates() const
+    {
+        std::vector<float> coordinates(count());
+        const auto forEachCorner = [&](auto visit) {
+            forEachTriangle([&](std::size_t triangle, const Triangle& vertices) {
+                for (std::size_t corner = 0; corner < 3; ++corner)
+                    visit(vertices[corner], m_block.funcCoords[3 * triangle + corner]);
+            });
+        };
+        forEachCorner([&](int vertex, float coordinate) { coordinates[vertex] = coordinate; });
+        bool agree = true;
+        forEachCorner([&](int vertex, float coordinate) {
+            agree = agree && coordinates[vertex] == coordinate;
+        });
+        return agree ? coordinates : std::vector<float>{};
+    }
+
+private:
+    const BasicClass& m_block;
+    UsedPoints m_used;
+    int m_count;
 };
 
-/// Nothing when two corners of a point have different function coordinates.
-std::optional<FlatVertices> flatVertices(const BasicClass& block)
-{
-    const UsedPoints used(block.points.size(), block.triangles);
-    FlatVertices flat;
-    flat.points.reserve(used.count() + block.triangles.size() / 2);
-    used.forEach([&](int point) { flat.points.push_back(point); });
-    flat.triangles.assign(flat.points.size(), -1);
-    flat.corners.reserve(block.triangles.size());
-    for (std::size_t triangle = 0; triangle < block.triangles.size(); ++triangle) {
-        const auto& [a, b, c] = block.triangles[triangle];
-        int last = used.number(c);
-        if (flat.triangles[last] >= 0) {
-            last = countOf(flat.points);
-            flat.points.push_back(c);
-            flat.triangles.push_back(-1);
-        }
-        flat.triangles[last] = static_cast<int>(triangle);
-        flat.corners.push_back({used.number(a), used.number(b), last});
-    }
-    if (block.funcCoords.empty())
-        return flat;
-    flat.coordinates.resize(flat.points.size());
-    const auto forEachCorner = [&](auto visit) {
-        std::size_t corner = 0;
-        for (const Triangle& vertices : flat.corners)
-            for (const int vertex : vertices)
-                visit(vertex, block.funcCoords[corner++]);
-    };
-    forEachCorner([&](int vertex, float coordinate) { flat.coordinates[vertex] = coordinate; });
-    bool agree = true;
-    forEachCorner([&](int vertex, float coordinate) {
-        agree = agree && flat.coordinates[vertex] == coordinate;
-    });
-    return agree ? std::optional(std::move(flat)) : std::nullopt;
-}
-
 void fillFlatFaces(DrawBuffers& buffers, const BasicClass& block, const FlatVertices& flat,
-                   const _DREAL3& origin)
+                   std::span<const float> coordinates, const _DREAL3& origin)
 {
     using B = DrawBuffers;
     buffers.drop({B::Normals, B::Coordinates, B::CornerColors});
-    buffers.fill<Float3>(B::CornerPositions, flat.points.size(), [&](std::span<Float3> at) {
-        std::ranges::transform(flat.points, at.begin(),
-                               [&](int point) { return relative(block.points[point], origin); });
+    buffers.fill<Float3>(B::CornerPositions, flat.count(), [&](std::span<Float3> at) {
+        flat.forEachVertex(
+            [&](int vertex, int point) { at[vertex] = relative(block.points[point], origin); });
     });
     // The normal of a vertex that ends no triangle is never used.
-    buffers.fill<Float3>(B::CornerNormals, flat.points.size(), [&](std::span<Float3> at) {
-        std::ranges::transform(flat.triangles, at.begin(), [&](int triangle) {
-            return triangle < 0 ? Float3{0, 0, 1} : block.cornerNormal(3 * triangle);
+    buffers.fill<Float3>(B::CornerNormals, flat.count(), [&](std::span<Float3> at) {
+        std::fill_n(at.begin(), flat.usedPointCount(), Float3{0, 0, 1});
+        flat.forEachTriangle([&](std::size_t triangle, const Triangle& vertices) {
+            at[vertices[2]] = block.cornerNormal(3 * triangle);
         });
     });
     if (block.coordinatesPerPoint())
-        fillPointCoordinates(buffers, B::CornerCoordinates, block, flat.points.size(),
-                             [&](std::size_t vertex) { return flat.points[vertex]; });
+        buffers.fill<float>(B::CornerCoordinates, flat.count(), [&](std::span<float> at) {
+            flat.forEachVertex(
+                [&](int vertex, int point) { at[vertex] = block.pointCoordinate(point); });
+        });
     else
-        buffers.upload<float>(B::CornerCoordinates, flat.coordinates);
-    buffers.upload<Triangle>(B::Triangles, flat.corners);
+        buffers.upload<float>(B::CornerCoordinates, coordinates);
+    buffers.fill<Triangle>(B::Triangles, block.triangles.size(), [&](std::span<Triangle> at) {
+        flat.forEachTriangle(
+            [&](std::size_t triangle, const Triangle& vertices) { at[triangle] = vertices; });
+    });
     buffers.facesFilled = buffers.isUpToDate(B::Triangles);
 }
 
@@ -540,8 +572,12 @@ void BasicClass::buildFaceBuffers()
     if (vertexColors.empty() && !m_flatNormals)
         coordinates = pointCoordinates(*this);
     std::optional<FlatVertices> flat;
-    if (!coordinates && vertexColors.empty() && m_flatNormals)
-        flat = flatVertices(*this);
+    std::vector<float> flatCoordinates;
+    if (!coordinates && vertexColors.empty() && m_flatNormals) {
+        flat.emplace(*this);
+        if (!funcCoords.empty() && (flatCoordinates = flat->coordinates()).empty())
+            flat.reset();
+    }
     // Flat faces keep other elements in the buffers that the other two ways use.
     if (std::exchange(m_buffers.facesFlat, flat.has_value()) != flat.has_value())
         for (const auto buffer :
@@ -563,7 +599,7 @@ void BasicClass::buildFaceBuffers()
         return;
     }
     if (flat) {
-        fillFlatFaces(m_buffers, *this, *flat, m_drawOrigin);
+        fillFlatFaces(m_buffers, *this, *flat, flatCoordinates, m_drawOrigin);
         return;
     }
     m_buffers.drop({B::Normals, B::Coordinates, B::Triangles});
