@@ -141,6 +141,14 @@ public:
         return true;
     }
 
+    /// The name of the point's place in the grid, which `SharedPoints` keys on.
+    std::uint64_t placeOf(const CutPoint& point) const;
+    /// The place's I, four times the I of the lattice: from 4 × i to 4 × i + 4 in cell (i, j, k).
+    std::uint64_t alongOf(const CutPoint& point) const
+    {
+        return m_places[point.from][0] + m_places[point.to][0];
+    }
+
 private:
     SharedPoints::CellPoint& cellPoint(const CutPoint& point, SharedPoints& shared) const
     {
@@ -152,11 +160,6 @@ private:
 
     static void fillCentres(NodeValues& values);
     Float3 position(const CutPoint& point) const;
-    std::uint64_t placeOf(const CutPoint& point) const;
-    std::uint64_t alongOf(const CutPoint& point) const
-    {
-        return m_places[point.from][0] + m_places[point.to][0];
-    }
 
     GridClass::CellCorners m_corners;
     std::array<NodeValues, 3> m_coordinates;

@@ -1,5 +1,6 @@
 #include "model/Isosurfaces.h"
 
+#include "base/Arrays.h"
 #include "base/Log.h"
 #include "base/MemoryGuard.h"
 #include "base/Parallel.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -51,6 +54,15 @@ std::vector<std::uint8_t> cellSides(const GridClass& grid, std::span<const _DREA
     return sides;
 }
 
+/// The polygons of a run of slabs of cells, with the points numbered within the run, and what it
+/// takes to join the runs on either side: the points that lie on the face where the run starts and
+/// on the face where it ends, with their places.
+struct SurfaceRun {
+    MeshClass mesh;
+    std::vector<std::pair<int, std::uint64_t>> startPoints;
+    std::unordered_map<std::uint64_t, int> endPoints;
+};
+
 class GridIsosurface {
 public:
     GridIsosurface(const GridClass& grid, int functionIndex, float value)
@@ -59,11 +71,21 @@ public:
     {
     }
 
-    void build(MeshClass& mesh)
+    int slabCount() const { return std::max(0, m_grid.ni - 1); }
+
+    /// The slabs of cells from I = `first` to before `end`. It reads the grid only, so that
+    /// runs may be built at once.
+    void build(int first, int end, SurfaceRun& run) const
     {
-        forEachCell(m_grid, [&](int i, int j, int k) {
-            if (mayHoldSurface(sidesOf({i, j, k})))
-                addCell({i, j, k}, mesh);
+        SharedPoints shared;
+        const Int3 last = m_grid.dimensions() - Int3{2, 2, 2};
+        if (last.y < 0 || last.z < 0)
+            return;
+        LatticeBox{{first, 0, 0}, {end - 1, last.y, last.z}}.forEach([&](const Int3& position) {
+            if (position.y == 0 && position.z == 0)
+                reportProgress(position.x, slabCount());
+            if (mayHoldSurface(sidesOf(position)))
+                addCell(position, {first, end}, run, shared);
         });
     }
 
@@ -91,14 +113,27 @@ private:
         return below == behindBelow ? face % 2 == 0 : below;
     }
 
-    void addCell(const Int3& position, MeshClass& mesh)
+    void addCell(const Int3& position, std::pair<int, int> slabs, SurfaceRun& run,
+                 SharedPoints& shared) const
     {
         const SplitCell cell(m_grid, position.x, position.y, position.z);
         NodeValues levels = cell.sample([&](int point) { return m_function[point]; });
         for (double& level : levels)
             level -= m_value;
+        const auto start = 4 * static_cast<std::uint64_t>(slabs.first);
+        const auto end = 4 * static_cast<std::uint64_t>(slabs.second);
+        const bool joinsStart = slabs.first > 0;
+        const bool joinsEnd = slabs.second < slabCount();
+        const auto noteNewPoint = [&](const CutPoint& point) {
+            const std::uint64_t along = cell.alongOf(point);
+            const int number = countOf(run.mesh.points) - 1;
+            if (joinsStart && along == start)
+                run.startPoints.emplace_back(number, cell.placeOf(point));
+            else if (joinsEnd && along == end)
+                run.endPoints.emplace(cell.placeOf(point), number);
+        };
         const auto add = [&](const CutPolygon& found) {
-            cell.addPolygon(cell.facingUp(found, m_shared), mesh, m_shared, [](const CutPoint&) {});
+            cell.addPolygon(cell.facingUp(found, shared), run.mesh, shared, noteNewPoint);
         };
         const auto addFace = [&](int face, const CutPolygon& found) {
             if (givesFace(position, face))
@@ -112,8 +147,88 @@ private:
     const std::vector<_DREAL>& m_function;
     float m_value;
     std::vector<std::uint8_t> m_sides;
-    SharedPoints m_shared;
 };
+
+void reserveForRuns(const std::vector<SurfaceRun>& runs, MeshClass& mesh)
+{
+    const auto total = [&](const auto& ofMesh) {
+        std::size_t size = ofMesh(mesh).size();
+        for (const SurfaceRun& run : runs)
+            size += ofMesh(run.mesh).size();
+        return size;
+    };
+    mesh.points.reserve(total([](const MeshClass& part) -> const auto& { return part.points; }));
+    for (std::size_t kind = 0; kind < mesh.cells.size(); ++kind)
+        mesh.cells[kind].reserve(
+            total([kind](const MeshClass& part) -> const auto& { return part.cells[kind]; }));
+}
+
+/// The numbers in the mesh of the points of the run that the run before it found first, and -1
+/// for the others.
+std::vector<int> numbersFoundBefore(const SurfaceRun& run, const SurfaceRun* before,
+                                    std::span<const int> numbersBefore)
+{
+    std::vector<int> numbers(run.mesh.points.size(), -1);
+    if (before == nullptr)
+        return numbers;
+    for (const auto& [number, place] : run.startPoints)
+        if (const auto found = before->endPoints.find(place); found != before->endPoints.end())
+            numbers[number] = numbersBefore[found->second];
+    return numbers;
+}
+
+/// Appends the points that `numbers` leaves at -1, numbering them, and the cells. The run is left
+/// with the points on its end only.
+void moveRun(SurfaceRun& run, std::vector<int>& numbers, MeshClass& mesh)
+{
+    for (std::size_t point = 0; point < numbers.size(); ++point) {
+        if (numbers[point] < 0) {
+            numbers[point] = checkedCount(mesh.points.size());
+            mesh.points.push_back(run.mesh.points[point]);
+        }
+    }
+    for (std::size_t kind = 0; kind < mesh.cells.size(); ++kind) {
+        for (const int corner : run.mesh.cells[kind])
+            mesh.cells[kind].push_back(numbers[corner]);
+        release(run.mesh.cells[kind]);
+    }
+    release(run.mesh.points, run.startPoints);
+    // The allocator would keep what the run held, and the joined surface takes as much again.
+    giveBackFreeMemory();
+}
+
+/// Appends the runs in their order, numbered as if one walk had built them all: a point on the
+/// face between two runs is the one that the run before it found first.
+void joinRuns(std::vector<SurfaceRun>& runs, MeshClass& mesh)
+{
+    if (runs.size() == 1 && mesh.points.empty()) {
+        mesh.points = std::move(runs[0].mesh.points);
+        mesh.cells = std::move(runs[0].mesh.cells);
+        return;
+    }
+    reserveForRuns(runs, mesh);
+    std::vector<int> numbersBefore;
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        SurfaceRun* before = index > 0 ? &runs[index - 1] : nullptr;
+        std::vector<int> numbers = numbersFoundBefore(runs[index], before, numbersBefore);
+        if (before != nullptr)
+            before->endPoints = {};
+        moveRun(runs[index], numbers, mesh);
+        numbersBefore = std::move(numbers);
+    }
+    runs.clear();
+}
+
+/// Runs of at least eight slabs, so that building one far outweighs joining it, and together with
+/// the other values no more runs than threads.
+int runCountFor(const GridClass& grid, std::size_t valueCount)
+{
+    constexpr int kSlabsARun = 8;
+    const auto threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const int perValue =
+        std::max(1, threads / static_cast<int>(std::max<std::size_t>(1, valueCount)));
+    return std::clamp(grid.ni / kSlabsARun, 1, perValue);
+}
 
 /// From blue at the minimum to red at the maximum.
 Rgb isoValueColor(const ValueRange& range, float value)
@@ -131,14 +246,16 @@ QString surfaceName(const QString& functionName, float value)
 }
 
 /// Null where the grids do not reach the value.
-std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int zone)
+std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int zone,
+                                     std::size_t valueCount)
 {
     const int function = isoFunction(source);
     auto mesh = std::make_unique<MeshClass>();
     for (int grid = 0; grid < countOf(source.grids); ++grid) {
         qCDebug(progressLog) << "isosurf num =" << zone << "( func =" << value
                              << "), zone num =" << grid;
-        GridIsosurface(*source.grids[grid], function, value).build(*mesh);
+        const GridClass& lattice = *source.grids[grid];
+        appendGridIsosurface(lattice, function, value, runCountFor(lattice, valueCount), *mesh);
     }
     if (mesh->points.empty())
         return nullptr;
@@ -150,6 +267,22 @@ std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int 
 }
 
 } // namespace
+
+void appendGridIsosurface(const GridClass& grid, int function, float value, int runs,
+                          MeshClass& mesh)
+{
+    const GridIsosurface surface(grid, function, value);
+    const int slabs = surface.slabCount();
+    const auto count = static_cast<std::size_t>(std::clamp(runs, 1, std::max(1, slabs)));
+    std::vector<SurfaceRun> built(count);
+    forEachInParallel(count, [&](std::size_t run) {
+        const auto bound = [&](std::size_t index) {
+            return static_cast<int>(index * slabs / count);
+        };
+        surface.build(bound(run), bound(run + 1), built[run]);
+    });
+    joinRuns(built, mesh);
+}
 
 std::vector<float> uniformIsoValues(const ModelClass& source, int count)
 {
@@ -178,7 +311,7 @@ DerivedModel createIsosurfaces(const ModelClass& source, std::vector<float> valu
         // Each value has a surface of its own, built apart from the others.
         std::vector<std::unique_ptr<MeshClass>> surfaces(values.size());
         forEachInParallel(values.size(), [&](std::size_t zone) {
-            surfaces[zone] = surfaceOf(source, values[zone], static_cast<int>(zone));
+            surfaces[zone] = surfaceOf(source, values[zone], static_cast<int>(zone), values.size());
         });
         for (auto& surface : surfaces)
             if (surface)

@@ -196,4 +196,32 @@ TEST(Isosurfaces, ManyValuesGiveEachTheSurfaceThatItGivesAlone)
     }
 }
 
+TEST(Isosurfaces, RunsOfSlabsJoinIntoTheSurfaceOfOneWalk)
+{
+    // Across the faces where runs meet lie crossed edges, grid points and whole cell faces.
+    const std::pair<Field, float> cases[] = {
+        {[](const _DREAL3& p) {
+             return length(p - _DREAL3{6.2, 3.1, 2.7});
+         },
+         4.5F},
+        {&_DREAL3::x, 6},
+        {[](const _DREAL3& p) { return p.x + p.y; }, 7},
+        {[](const _DREAL3& p) { return std::abs(p.x - 4); }, 0},
+    };
+    for (const auto& [field, value] : cases) {
+        const auto grid = withField(makeGrid(13, 5, 4), field);
+        MeshClass walked;
+        for (int twice = 0; twice < 2; ++twice)
+            appendGridIsosurface(*grid, 0, value, 1, walked);
+        ASSERT_FALSE(walked.points.empty()) << value;
+        for (const int runs : {2, 3, 5, 7, 12, 13, 40}) {
+            MeshClass joined;
+            for (int twice = 0; twice < 2; ++twice)
+                appendGridIsosurface(*grid, 0, value, runs, joined);
+            ASSERT_EQ(joined.points, walked.points) << value << " in " << runs;
+            ASSERT_EQ(joined.cells, walked.cells) << value << " in " << runs;
+        }
+    }
+}
+
 } // namespace
