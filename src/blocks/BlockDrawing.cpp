@@ -119,6 +119,13 @@ public:
         return use(buffer, GL_VERTEX_ARRAY, [] { glVertexPointer(3, GL_FLOAT, 0, nullptr); });
     }
 
+    static void drawInOrder(GLenum primitive, std::size_t count)
+    {
+        forEachSlice(count, [primitive](std::size_t first, std::size_t size) {
+            glDrawArrays(primitive, static_cast<GLint>(first), static_cast<GLsizei>(size));
+        });
+    }
+
     void drawIndexed(DrawBuffers::Buffer indices, GLenum primitive, std::size_t count)
     {
         if (count == 0 || !m_buffers.bind(indices, GL_ELEMENT_ARRAY_BUFFER))
@@ -163,7 +170,10 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
             return;
         arrays.use(B::Normals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::Coordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
-        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
+        if (buffers.facesInPointOrder)
+            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size());
+        else
+            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
         return;
     }
     if (buffers.facesFlat) {
@@ -181,9 +191,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
     arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
     arrays.use(B::CornerColors, GL_COLOR_ARRAY,
                [] { glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr); });
-    forEachSlice(3 * block.triangles.size(), [](std::size_t first, std::size_t size) {
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(size));
-    });
+    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size());
 }
 
 void callPoints(const BasicClass& block, const DrawBuffers& buffers, bool all)
@@ -413,6 +421,17 @@ void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points, const 
     });
 }
 
+bool takesPointsInOrder(std::span<const Triangle> triangles)
+{
+    int point = 0;
+    for (const Triangle& triangle : triangles) {
+        if (triangle != Triangle{point, point + 1, point + 2})
+            return false;
+        point += 3;
+    }
+    return true;
+}
+
 /// Numbers the points that the triangles use, in the order of the points, without an array as long
 /// as all the points: a grid shows few of its points.
 class UsedPoints {
@@ -594,8 +613,13 @@ void BasicClass::buildFaceBuffers()
                                  [](std::size_t point) { return static_cast<int>(point); });
         else
             m_buffers.upload<float>(B::Coordinates, *coordinates);
-        m_buffers.upload<Triangle>(B::Triangles, triangles);
-        m_buffers.facesFilled = m_buffers.isUpToDate(B::Triangles);
+        m_buffers.facesInPointOrder = takesPointsInOrder(triangles);
+        if (m_buffers.facesInPointOrder)
+            m_buffers.drop({B::Triangles});
+        else
+            m_buffers.upload<Triangle>(B::Triangles, triangles);
+        m_buffers.facesFilled =
+            m_buffers.isUpToDate(m_buffers.facesInPointOrder ? B::Positions : B::Triangles);
         return;
     }
     if (flat) {

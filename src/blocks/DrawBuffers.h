@@ -71,9 +71,12 @@ public:
 
     /// Whether the triangles were filled in since they or their attributes last changed, and in
     /// which of the three ways. Flat faces by index take their vertices from the corner buffers.
+    /// Faces by index whose triangles take the points three at a time, as separate triangles do,
+    /// need no `Triangles`.
     bool facesFilled = false;
     bool facesByIndex = false;
     bool facesFlat = false;
+    bool facesInPointOrder = false;
 
 private:
     void* map(Buffer buffer, std::size_t bytes);

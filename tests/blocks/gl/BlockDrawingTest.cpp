@@ -152,6 +152,34 @@ TEST_F(BlockDrawing, FlatFacesDrawFromAVertexATriangleAndLookAsCornerByCorner)
               grid->triangleVertexCount() * sizeof(Float3));
 }
 
+TEST_F(BlockDrawing, TrianglesOfPointsInOrderDrawWithoutIndicesAndLookTheSame)
+{
+    // As in a file of separate triangles: the triangles take the points three at a time. In the
+    // copy the first two triangles trade their points, so that it needs its indices.
+    std::unique_ptr<MeshClass> inOrder = separateTriangles(*makeTriangles(4, 4));
+    for (_DREAL3& point : inOrder->points)
+        point.z = std::sin(point.x * 1.3) * std::cos(point.y * 0.7);
+    std::unique_ptr<MeshClass> traded = inOrder->clone();
+    std::swap_ranges(traded->points.begin(), traded->points.begin() + 3,
+                     traded->points.begin() + 3);
+    std::vector<int>& corners = traded->cells[cellTriangle];
+    std::swap_ranges(corners.begin(), corners.begin() + 3, corners.begin() + 3);
+    const auto drawn = [&](MeshClass& mesh) {
+        EXPECT_EQ(mesh.prepare(), errNone);
+        EXPECT_EQ(mesh.constructViewFaces({}), errNone);
+        mesh.frontFaceColor = {{1, 1, 0}};
+        mesh.viewFlags.faceMode = FaceMode::Normal;
+        EXPECT_EQ(mesh.updateDrawData({}, true), errNone);
+        return canvas.render([&] {
+            glRotatef(35, 1, 1, 0);
+            mesh.draw(style);
+        });
+    };
+    EXPECT_EQ(drawn(*inOrder), drawn(*traded));
+    EXPECT_EQ(inOrder->bufferName(DrawBuffers::Triangles), 0U);
+    EXPECT_NE(traded->bufferName(DrawBuffers::Triangles), 0U);
+}
+
 TEST_F(BlockDrawing, FacesDrawnAnotherWayAfterAChangeLookAsThoseOfAFreshCopy)
 {
     // The ways share buffers with elements of other kinds: flat faces with a vertex function take
@@ -353,13 +381,18 @@ TEST(LargeBlockDrawing, EveryTriangleAndLineOfAManyTimesLargerBlockIsDrawn)
     const BlockStyle style{scale, settings};
     const std::unique_ptr<GridClass> grid = makeGrid(257, 257, 1);
     const std::unique_ptr<MeshClass> mesh = makeTriangles(256, 256);
+    const std::unique_ptr<MeshClass> separate = separateTriangles(*mesh);
     ASSERT_EQ(grid->prepare(), errNone);
-    ASSERT_EQ(mesh->prepare(), errNone);
-    ASSERT_EQ(mesh->constructViewFaces({}), errNone);
-    // A grid draws its flat faces from a vertex a triangle; a mesh its smooth faces by index.
+    for (MeshClass* each : {mesh.get(), separate.get()}) {
+        ASSERT_EQ(each->prepare(), errNone);
+        ASSERT_EQ(each->constructViewFaces({}), errNone);
+    }
+    // A grid draws its flat faces from a vertex a triangle; a mesh its smooth faces by index, and
+    // separate triangles without indices.
     const std::tuple<BasicClass*, EdgeMode, QColor> cases[] = {
         {grid.get(), EdgeMode::Off, Qt::yellow},
         {mesh.get(), EdgeMode::Off, Qt::yellow},
+        {separate.get(), EdgeMode::Off, Qt::yellow},
         {grid.get(), EdgeMode::Surface, Qt::blue}};
     for (const auto& [block, edges, shown] : cases) {
         SCOPED_TRACE(shown.name().toStdString());
