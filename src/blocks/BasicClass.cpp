@@ -110,7 +110,7 @@ std::vector<ValueRange> BasicClass::rangesOf(const std::vector<std::vector<_DREA
 void BasicClass::discardDrawData()
 {
     release(viewPointIndices, edges, triangles, normals);
-    m_normalsPerPoint = m_flatNormals = false;
+    m_normalsPerPoint = m_flatNormals = m_separateTriangleNormals = false;
     trianglesChanged();
     m_lists.invalidateAll();
     m_buffers.invalidateAll();
@@ -161,16 +161,20 @@ void BasicClass::showPointFunction(int index, const FunctionScale& scale)
 void BasicClass::constructFlatNormals()
 {
     release(normals);
-    m_normalsPerPoint = false;
+    m_normalsPerPoint = m_separateTriangleNormals = false;
     m_flatNormals = true;
     normalsChanged();
 }
 
 void BasicClass::constructSmoothNormals()
 {
-    normals = smoothNormals(points, triangles);
-    m_normalsPerPoint = true;
+    m_separateTriangleNormals = takesPointsInOrder(triangles);
+    m_normalsPerPoint = !m_separateTriangleNormals;
     m_flatNormals = false;
+    if (m_separateTriangleNormals)
+        release(normals);
+    else
+        normals = smoothNormals(points, triangles);
     normalsChanged();
 }
 
@@ -178,6 +182,11 @@ Float3 BasicClass::faceNormal(const Triangle& triangle) const
 {
     const auto& [a, b, c] = triangle;
     return triangleNormal(points[a], points[b], points[c]);
+}
+
+Float3 BasicClass::separateTriangleNormal(const Triangle& triangle) const
+{
+    return loneTriangleNormal(points, triangle);
 }
 
 void BasicClass::normalsChanged()

@@ -96,12 +96,17 @@ public:
     /// Corners are numbered three to a triangle. Flat faces compute the normal of their triangle.
     Float3 cornerNormal(std::size_t corner) const
     {
+        if (m_separateTriangleNormals)
+            return separateTriangleNormal(triangles[corner / 3]);
         if (m_normalsPerPoint)
             return normals[triangles[corner / 3][corner % 3]];
         return faceNormal(triangles[corner / 3]);
     }
     /// Whether the faces have normals, of their points or of their own.
-    bool hasNormals() const { return m_normalsPerPoint || m_flatNormals; }
+    bool hasNormals() const
+    {
+        return m_normalsPerPoint || m_flatNormals || m_separateTriangleNormals;
+    }
 
     /// Whether the faces show a function: each corner has a coordinate of the colour scale.
     bool hasFunctionCoordinates() const { return coordinatesPerPoint() || !funcCoords.empty(); }
@@ -217,7 +222,8 @@ protected:
     /// `funcCoords`.
     void showPointFunction(int index, const FunctionScale& scale);
 
-    /// Flat faces keep no normals: `cornerNormal` computes them from the points.
+    /// Flat faces keep no normals: `cornerNormal` computes them from the points. Nor do smooth
+    /// faces of separate triangles, where each point takes the normal of its own triangle.
     void constructFlatNormals();
     void constructSmoothNormals();
 
@@ -233,9 +239,11 @@ private:
     bool m_allPointsBuilt = false;
     unsigned m_triangleRevision = 0;
     Float3 faceNormal(const Triangle& triangle) const;
+    Float3 separateTriangleNormal(const Triangle& triangle) const;
 
     bool m_normalsPerPoint = false;
     bool m_flatNormals = false;
+    bool m_separateTriangleNormals = false;
     int m_pointFunction = -1;
     FunctionScale m_pointScale;
     bool m_hasIsolines = false;

@@ -4,6 +4,7 @@
 #include "base/OpenGL.h"
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
+#include "blocks/SmoothNormals.h"
 
 #include <algorithm>
 #include <bit>
@@ -421,15 +422,16 @@ void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points, const 
     });
 }
 
-bool takesPointsInOrder(std::span<const Triangle> triangles)
+/// One a point, for triangles that take the points in order; the points after them have none.
+void fillTriangleNormals(DrawBuffers& buffers, std::span<const _DREAL3> points,
+                         std::span<const Triangle> triangles)
 {
-    int point = 0;
-    for (const Triangle& triangle : triangles) {
-        if (triangle != Triangle{point, point + 1, point + 2})
-            return false;
-        point += 3;
-    }
-    return true;
+    buffers.fill<Float3>(DrawBuffers::Normals, points.size(), [&](std::span<Float3> at) {
+        auto point = at.begin();
+        for (const Triangle& triangle : triangles)
+            point = std::fill_n(point, 3, loneTriangleNormal(points, triangle));
+        std::fill(point, at.end(), Float3{});
+    });
 }
 
 /// Numbers the points that the triangles use, in the order of the points, without an array as long
@@ -607,13 +609,16 @@ void BasicClass::buildFaceBuffers()
         m_buffers.drop(
             {B::CornerPositions, B::CornerNormals, B::CornerCoordinates, B::CornerColors});
         fillPositions(m_buffers, points, m_drawOrigin);
-        m_buffers.upload<Float3>(B::Normals, normals);
+        if (m_separateTriangleNormals)
+            fillTriangleNormals(m_buffers, points, triangles);
+        else
+            m_buffers.upload<Float3>(B::Normals, normals);
         if (coordinatesPerPoint())
             fillPointCoordinates(m_buffers, B::Coordinates, *this, points.size(),
                                  [](std::size_t point) { return static_cast<int>(point); });
         else
             m_buffers.upload<float>(B::Coordinates, *coordinates);
-        m_buffers.facesInPointOrder = takesPointsInOrder(triangles);
+        m_buffers.facesInPointOrder = m_separateTriangleNormals || takesPointsInOrder(triangles);
         if (m_buffers.facesInPointOrder)
             m_buffers.drop({B::Triangles});
         else

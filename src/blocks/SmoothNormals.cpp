@@ -70,6 +70,11 @@ Float3 unitNormal(const Float3& normal)
     return dot(normal, normal) > 0.5F ? normal : unitOrZero(normal);
 }
 
+bool addsNormal(const _DREAL3& side, const _DREAL3& nextSide, const Float3& normal)
+{
+    return hasArea(side, nextSide) && isFinite(normal);
+}
+
 /// A point of this triangle alone takes its normal as flat faces have it: weighing it would only
 /// scale it. The others add it, weighted by the angle there, to their sums.
 void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uint8_t> shared,
@@ -78,7 +83,7 @@ void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uin
     const auto [a, b, c] = triangle;
     const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
     const Float3 normal = triangleNormal(points[a], points[b], points[c]);
-    if (!hasArea(sides[0], sides[1]) || !isFinite(normal))
+    if (!addsNormal(sides[0], sides[1], normal))
         return;
     if ((shared[a] | shared[b] | shared[c]) == 0) {
         const Float3 unit = unitNormal(normal);
@@ -118,4 +123,23 @@ std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
         if (shared[point] != 0)
             pointNormals[point] = unitOrZero(pointNormals[point]);
     return pointNormals;
+}
+
+Float3 loneTriangleNormal(std::span<const _DREAL3> points, const Triangle& triangle)
+{
+    const auto [a, b, c] = triangle;
+    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
+    return addsNormal(points[b] - points[a], points[c] - points[b], normal) ? unitNormal(normal)
+                                                                            : Float3{};
+}
+
+bool takesPointsInOrder(std::span<const Triangle> triangles)
+{
+    int point = 0;
+    for (const Triangle& triangle : triangles) {
+        if (triangle != Triangle{point, point + 1, point + 2})
+            return false;
+        point += 3;
+    }
+    return true;
 }
