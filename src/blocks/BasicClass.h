@@ -231,6 +231,7 @@ private:
     /// Fills the buffers and compiles the lists that are shown and out of date.
     void buildDrawData(const BlockStyle& style);
     void buildFaceBuffers();
+    void buildFacesByIndex(std::span<const float> coordinates);
     void normalsChanged();
 
     DisplayLists m_lists;

@@ -606,25 +606,7 @@ void BasicClass::buildFaceBuffers()
             m_buffers.invalidate(buffer);
     m_buffers.facesByIndex = coordinates.has_value();
     if (m_buffers.facesByIndex) {
-        m_buffers.drop(
-            {B::CornerPositions, B::CornerNormals, B::CornerCoordinates, B::CornerColors});
-        fillPositions(m_buffers, points, m_drawOrigin);
-        if (m_separateTriangleNormals)
-            fillTriangleNormals(m_buffers, points, triangles);
-        else
-            m_buffers.upload<Float3>(B::Normals, normals);
-        if (coordinatesPerPoint())
-            fillPointCoordinates(m_buffers, B::Coordinates, *this, points.size(),
-                                 [](std::size_t point) { return static_cast<int>(point); });
-        else
-            m_buffers.upload<float>(B::Coordinates, *coordinates);
-        m_buffers.facesInPointOrder = m_separateTriangleNormals || takesPointsInOrder(triangles);
-        if (m_buffers.facesInPointOrder)
-            m_buffers.drop({B::Triangles});
-        else
-            m_buffers.upload<Triangle>(B::Triangles, triangles);
-        m_buffers.facesFilled =
-            m_buffers.isUpToDate(m_buffers.facesInPointOrder ? B::Positions : B::Triangles);
+        buildFacesByIndex(*coordinates);
         return;
     }
     if (flat) {
@@ -650,6 +632,29 @@ void BasicClass::buildFaceBuffers()
                           });
     m_buffers.upload<ByteColor>(B::CornerColors, vertexColors);
     m_buffers.facesFilled = m_buffers.isUpToDate(B::CornerPositions);
+}
+
+void BasicClass::buildFacesByIndex(std::span<const float> coordinates)
+{
+    using B = DrawBuffers;
+    m_buffers.drop({B::CornerPositions, B::CornerNormals, B::CornerCoordinates, B::CornerColors});
+    fillPositions(m_buffers, points, m_drawOrigin);
+    if (m_separateTriangleNormals)
+        fillTriangleNormals(m_buffers, points, triangles);
+    else
+        m_buffers.upload<Float3>(B::Normals, normals);
+    if (coordinatesPerPoint())
+        fillPointCoordinates(m_buffers, B::Coordinates, *this, points.size(),
+                             [](std::size_t point) { return static_cast<int>(point); });
+    else
+        m_buffers.upload<float>(B::Coordinates, coordinates);
+    m_buffers.facesInPointOrder = m_separateTriangleNormals || takesPointsInOrder(triangles);
+    if (m_buffers.facesInPointOrder)
+        m_buffers.drop({B::Triangles});
+    else
+        m_buffers.upload<Triangle>(B::Triangles, triangles);
+    m_buffers.facesFilled =
+        m_buffers.isUpToDate(m_buffers.facesInPointOrder ? B::Positions : B::Triangles);
 }
 
 void BasicClass::buildDrawData(const BlockStyle& style)
