@@ -96,17 +96,30 @@ std::vector<Element> checkLayout(const std::vector<Element>& elements)
     return read;
 }
 
-void readFace(Scanner& in, MeshClass& mesh)
+/// The faces are read as if all had the points of the first: a file of triangles reserves room
+/// for them all at once, and takes the array of its kind only when the count changes.
+void readFaces(Scanner& in, int count, MeshClass& mesh)
 {
-    in.readNextLine();
-    const int pointCount = in.nextInt();
-    if (pointCount == 1 && !in.hasToken())
-        throw errUnexpectedEnd;
-    if (pointCount == 0 || pointCount == 1)
-        return;
-    std::vector<int>& corners = cornersOf(mesh, checkedFaceKind(pointCount), in);
-    for (int corner = 0; corner < pointCount; ++corner)
-        corners.push_back(in.nextInt());
+    int lastCount = 0;
+    std::vector<int>* corners = nullptr;
+    for (int face = 0; face < count; ++face) {
+        in.readNextLine();
+        const int pointCount = in.nextInt();
+        if (pointCount == 1 && !in.hasToken())
+            throw errUnexpectedEnd;
+        if (pointCount == 0 || pointCount == 1)
+            continue;
+        if (pointCount != lastCount) {
+            const CellKind kind = checkedFaceKind(pointCount);
+            if (mesh.kinds().empty())
+                mesh.cells[kind].reserve(in.plausibleCount(count - face, pointCount + 1) *
+                                         pointCount);
+            corners = &cornersOf(mesh, kind, in);
+            lastCount = pointCount;
+        }
+        for (int corner = 0; corner < pointCount; ++corner)
+            corners->push_back(in.nextInt());
+    }
 }
 
 void readVertices(Scanner& in, int count, MeshClass& mesh)
@@ -116,12 +129,6 @@ void readVertices(Scanner& in, int count, MeshClass& mesh)
         in.readNextLine();
         mesh.points.push_back(in.nextPoint());
     }
-}
-
-void readFaces(Scanner& in, int count, MeshClass& mesh)
-{
-    for (int face = 0; face < count; ++face)
-        readFace(in, mesh);
 }
 
 void readPly(Scanner& in, ModelClass& model)

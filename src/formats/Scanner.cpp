@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -31,36 +33,89 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+/// Appends the digits from `next` on to `mantissa`. Past 19 digits it wraps, which the caller sees
+/// from the count.
+inline const char* appendDigits(const char* next, const char* end, std::uint64_t& mantissa)
+{
+    for (; next != end && isDigit(*next); ++next)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*next - '0');
+    return next;
+}
+
+constexpr std::ptrdiff_t kChunk = sizeof(std::uint64_t);
+
+/// How many of the eight bytes, first to last, are digits before any other byte.
+inline int leadingDigits(std::uint64_t bytes)
+{
+    // Digits become 0 to 9; any other byte has a high bit, or passes 15 when 6 is added. A carry
+    // only leaves a byte that is no digit, and so changes only bytes after the first of those.
+    const std::uint64_t values = bytes ^ 0x3030303030303030;
+    const std::uint64_t others =
+        (values & 0xF0F0F0F0F0F0F0F0) | ((values + 0x0606060606060606) & 0x1010101010101010);
+    return std::countr_zero(others) / CHAR_BIT;
+}
+
+/// The number of the first `count` digits of the eight bytes.
+inline std::uint64_t digitsValue(std::uint64_t bytes, int count)
+{
+    // The digits move to the last bytes, so that zeros lead them; two shifts, as one of 64 would
+    // be undefined.
+    const int shift = static_cast<int>((kChunk - count) * CHAR_BIT / 2);
+    std::uint64_t value = ((bytes ^ 0x3030303030303030) << shift) << shift;
+    value = value * 10 + (value >> CHAR_BIT);
+    constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+    return (((value & kPairs) * (100 + (1000000ULL << 32))) +
+            (((value >> 16) & kPairs) * (1 + (10000ULL << 32)))) >>
+           32;
+}
+
+/// As `appendDigits`, eight bytes at a time while the bytes up to `readable` may be loaded, though
+/// they are not part of the number: the decimals of a real are long, and a loop that ends after a
+/// varying number of them is mispredicted once a number.
+inline const char* appendManyDigits(const char* next, const char* end, const char* readable,
+                                    std::uint64_t& mantissa)
+{
+    static constexpr std::array<std::uint64_t, kChunk + 1> kPowers = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    while (readable - next >= kChunk) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, next, kChunk);
+        const auto count =
+            static_cast<int>(std::min<std::ptrdiff_t>(leadingDigits(bytes), end - next));
+        mantissa = mantissa * kPowers[count] + digitsValue(bytes, count);
+        next += count;
+        if (count < kChunk)
+            return next;
+    }
+    return appendDigits(next, end, mantissa);
+}
+
 /// The usual form of real numbers in files, "-123.456", converted exactly: a whole number below
 /// 2^53 divided by a power of ten up to 10^22 is correctly rounded by one division, as both are
 /// exact doubles. Null for any other form, which std::from_chars then takes.
-const char* parseShortDecimal(const char* begin, const char* end, double& value)
+inline const char* parseShortDecimal(const char* begin, const char* end, const char* readable,
+                                     double& value)
 {
     static constexpr std::array<double, 23> kPowers = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t kLastSafe = (std::uint64_t{1} << 53) / 10;
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    constexpr std::ptrdiff_t kUnwrappedDigits = 19;
     const bool negative = begin != end && *begin == '-';
-    const char* next = begin + (negative ? 1 : 0);
+    const char* const whole = begin + (negative ? 1 : 0);
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1; // Digits after the point, once there is one.
-    for (; next != end; ++next) {
-        if (*next == '.' && fraction < 0) {
-            fraction = 0;
-            continue;
-        }
-        if (!isDigit(*next))
-            break;
-        if (mantissa >= kLastSafe)
-            return nullptr;
-        mantissa = mantissa * 10 + static_cast<unsigned>(*next - '0');
-        ++digits;
-        fraction += fraction < 0 ? 0 : 1;
+    const char* next = appendDigits(whole, end, mantissa);
+    std::ptrdiff_t digits = next - whole;
+    std::ptrdiff_t fraction = 0;
+    if (next != end && *next == '.') {
+        const char* const decimals = next + 1;
+        next = appendManyDigits(decimals, end, readable, mantissa);
+        fraction = next - decimals;
+        digits += fraction;
     }
-    fraction = std::max(fraction, 0);
     const bool hasExponent = next != end && (*next == 'e' || *next == 'E');
-    if (digits == 0 || fraction >= std::ssize(kPowers) || hasExponent)
+    if (digits == 0 || digits > kUnwrappedDigits || mantissa >= kExactLimit ||
+        fraction >= std::ssize(kPowers) || hasExponent)
         return nullptr;
     const double magnitude = static_cast<double>(mantissa) / kPowers[fraction];
     value = negative ? -magnitude : magnitude;
@@ -68,31 +123,29 @@ const char* parseShortDecimal(const char* begin, const char* end, double& value)
 }
 
 /// Whole numbers of up to nine digits, which cannot overflow. Null for others.
-const char* parseShortDecimal(const char* begin, const char* end, int& value)
+inline const char* parseShortDecimal(const char* begin, const char* end, const char* /*readable*/,
+                                     int& value)
 {
-    constexpr int kSafeDigits = 9;
+    constexpr std::ptrdiff_t kSafeDigits = 9;
     const bool negative = begin != end && *begin == '-';
     const char* const digits = begin + (negative ? 1 : 0);
-    const char* next = digits;
-    int magnitude = 0;
-    for (; next != end && isDigit(*next); ++next) {
-        if (next - digits == kSafeDigits)
-            return nullptr;
-        magnitude = magnitude * 10 + (*next - '0');
-    }
-    if (next == digits)
+    std::uint64_t magnitude = 0;
+    const char* next = appendDigits(digits, end, magnitude);
+    if (next == digits || next - digits > kSafeDigits)
         return nullptr;
-    value = negative ? -magnitude : magnitude;
+    const int whole = static_cast<int>(magnitude);
+    value = negative ? -whole : whole;
     return next;
 }
 
 /// Returns where the number ends. `value` stays as it is when there is none that it can hold.
 template <typename Number>
-const char* parseNumber(const char* begin, const char* end, Number& value)
+inline const char* parseNumber(const char* begin, const char* end, const char* readable,
+                               Number& value)
 {
     if (end - begin > 1 && begin[0] == '+' && begin[1] != '-')
         ++begin;
-    if (const char* parsed = parseShortDecimal(begin, end, value))
+    if (const char* parsed = parseShortDecimal(begin, end, readable, value))
         return parsed;
     return std::from_chars(begin, end, value).ptr;
 }
@@ -102,7 +155,7 @@ Number toNumber(std::string_view token)
 {
     Number value = 0;
     const char* end = token.data() + token.size();
-    return parseNumber(token.data(), end, value) == end ? value : 0;
+    return parseNumber(token.data(), end, end, value) == end ? value : 0;
 }
 
 } // namespace
@@ -218,13 +271,19 @@ std::string_view Scanner::nextToken()
 template <typename Number>
 Number Scanner::nextNumber()
 {
-    if (!hasToken())
+    // A plain loop: std::find_if unrolls for long runs, and the run before a number is short.
+    const char* const end = lineEnd();
+    const char* begin = m_cursor;
+    while (begin != end && isSeparator(*begin))
+        ++begin;
+    m_cursor = begin;
+    if (begin == end)
         throw errUnexpectedEnd;
     Number value = 0;
-    const char* end = parseNumber(m_cursor, lineEnd(), value);
-    if (end != lineEnd() && !isSeparator(*end))
+    const char* const parsed = parseNumber(begin, end, m_buffer.data() + m_buffer.size(), value);
+    if (parsed != end && !isSeparator(*parsed))
         return toNumber<Number>(nextToken());
-    m_cursor = end;
+    m_cursor = parsed;
     return value;
 }
 

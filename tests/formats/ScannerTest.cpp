@@ -67,13 +67,38 @@ TEST(Scanner, ConvertsDecimalsToTheNearestDouble)
             digit = static_cast<char>('0' + random() % 10);
         return text;
     };
+    std::vector<std::string> texts;
+    std::string file;
     for (int number = 0; number < 100'000; ++number) {
         const std::string text = (random() % 2 ? "-" : "") + digits(10) + "." + digits(14);
+        texts.push_back(text);
+        file += text + (random() % 2 ? "\n" : " ");
+    }
+    file.pop_back();
+    const TempFiles files;
+    Scanner scanner(files.write("decimals", file));
+    for (const std::string& text : texts) {
         double nearest = 0;
         std::from_chars(text.data(), text.data() + text.size(), nearest);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(toReal(text)), std::bit_cast<std::uint64_t>(nearest))
             << text;
+        ASSERT_TRUE(scanner.seekToken());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(scanner.nextReal()),
+                  std::bit_cast<std::uint64_t>(nearest))
+            << text;
     }
+    EXPECT_FALSE(scanner.seekToken());
+
+    // The last number ends the file, and the buffer still holds digits of the lines before it
+    // where the number stops.
+    std::string lines;
+    for (int line = 0; line < 9000; ++line)
+        lines += "0.77777\n";
+    Scanner last(files.write("last", lines + "0.5"));
+    for (int line = 0; line < 9000; ++line)
+        last.readNextLine();
+    ASSERT_TRUE(last.readNextLine());
+    EXPECT_EQ(last.nextReal(), 0.5);
 }
 
 TEST(Scanner, DeliversTrimmedLinesAndCountsThoseItSkips)
