@@ -1,5 +1,6 @@
 #include "blocks/SmoothNormals.h"
 
+#include "base/Parallel.h"
 #include "blocks/Geometry.h"
 
 #include <algorithm>
@@ -11,11 +12,11 @@ namespace {
 
 /// Points on one line rarely give a cross product of exactly 0; what rounding leaves of it has no
 /// meaningful direction.
-bool hasArea(const _DREAL3& side, const _DREAL3& nextSide)
+bool hasArea(const _DREAL3& side, const _DREAL3& nextSide, double squared, double nextSquared)
 {
     constexpr double kSquaredSineLimit = 1e-24;
     const _DREAL3 cross = vecCross(side, nextSide);
-    return dot(cross, cross) > kSquaredSineLimit * dot(side, side) * dot(nextSide, nextSide);
+    return dot(cross, cross) > kSquaredSineLimit * squared * nextSquared;
 }
 
 /// asin(s) / s = 1 + t × ascent(t) for t = s² up to 1/4, within 5e-12 of its value there. The
@@ -72,27 +73,32 @@ Float3 unitNormal(const Float3& normal)
 
 bool addsNormal(const _DREAL3& side, const _DREAL3& nextSide, const Float3& normal)
 {
-    return hasArea(side, nextSide) && isFinite(normal);
+    return hasArea(side, nextSide, dot(side, side), dot(nextSide, nextSide)) && isFinite(normal);
 }
 
-/// A point of this triangle alone takes its normal as flat faces have it: weighing it would only
-/// scale it. The others add it, weighted by the angle there, to their sums.
-void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uint8_t> shared,
-                       const Triangle& triangle, std::vector<Float3>& sums)
+/// What a triangle gives the points on it.
+struct Share {
+    enum Kind : std::uint8_t { None, Alone, Weighted };
+    Float3 normal;
+    std::array<float, 3> angles; ///< Of a weighted triangle.
+    Kind kind = None;
+};
+
+/// A triangle without area gives nothing, and one with no shared point its normal alone.
+Share shareOf(std::span<const _DREAL3> points, std::span<const std::uint8_t> shared,
+              const Triangle& triangle)
 {
     const auto [a, b, c] = triangle;
     const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
-    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
-    if (!addsNormal(sides[0], sides[1], normal))
-        return;
-    if ((shared[a] | shared[b] | shared[c]) == 0) {
-        const Float3 unit = unitNormal(normal);
-        for (const int point : triangle)
-            sums[point] = unit;
-        return;
-    }
+    Share share{triangleNormal(points[a], points[b], points[c]), {}};
     const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
                              dot(sides[2], sides[2])};
+    if (!hasArea(sides[0], sides[1], squared[0], squared[1]) || !isFinite(share.normal))
+        return share;
+    if ((shared[a] | shared[b] | shared[c]) == 0) {
+        share.kind = Share::Alone;
+        return share;
+    }
     // The inner angle where the side before a corner ends and the one after it begins. The three
     // are apart, so that each waits only for its own square roots and divisions.
     std::array<float, 3> cosines{};
@@ -101,12 +107,29 @@ void addWeightedNormal(std::span<const _DREAL3> points, std::span<const std::uin
         cosines[corner] = static_cast<float>(-dot(sides[before], sides[corner]) /
                                              std::sqrt(squared[before] * squared[corner]));
     }
-    std::array<float, 3> angles{};
     for (int corner = 0; corner < 3; ++corner)
-        angles[corner] = arcCosine(std::clamp(cosines[corner], -1.0F, 1.0F));
+        share.angles[corner] = arcCosine(std::clamp(cosines[corner], -1.0F, 1.0F));
+    share.kind = Share::Weighted;
+    return share;
+}
+
+/// A point of a triangle alone takes its normal as flat faces have it: weighing it would only
+/// scale it. The others add it, weighted by the angle there, to their sums.
+void addShare(const Share& share, std::span<const std::uint8_t> shared, const Triangle& triangle,
+              std::vector<Float3>& sums)
+{
+    if (share.kind == Share::None)
+        return;
+    if (share.kind == Share::Alone) {
+        const Float3 unit = unitNormal(share.normal);
+        for (const int point : triangle)
+            sums[point] = unit;
+        return;
+    }
     for (int corner = 0; corner < 3; ++corner) {
         Float3& sum = sums[triangle[corner]];
-        sum = shared[triangle[corner]] != 0 ? sum + normal * angles[corner] : unitNormal(normal);
+        sum = shared[triangle[corner]] != 0 ? sum + share.normal * share.angles[corner]
+                                            : unitNormal(share.normal);
     }
 }
 
@@ -117,8 +140,21 @@ std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
 {
     const std::vector<std::uint8_t> shared = sharedPoints(points.size(), triangles);
     std::vector<Float3> pointNormals(points.size());
-    for (const Triangle& triangle : triangles)
-        addWeightedNormal(points, shared, triangle, pointNormals);
+    // The triangles are weighed on threads, slice by slice, and added in their order, so that the
+    // sums are those of one thread. Rounds bound the memory of what is weighed.
+    constexpr std::size_t kSlice = 1 << 14;
+    constexpr std::size_t kRound = 32 * kSlice;
+    std::vector<Share> shares(std::min(kRound, triangles.size()));
+    for (std::size_t first = 0; first < triangles.size(); first += kRound) {
+        const auto round = triangles.subspan(first, std::min(kRound, triangles.size() - first));
+        forEachInParallel((round.size() + kSlice - 1) / kSlice, [&](std::size_t slice) {
+            const std::size_t end = std::min(round.size(), (slice + 1) * kSlice);
+            for (std::size_t index = slice * kSlice; index < end; ++index)
+                shares[index] = shareOf(points, shared, round[index]);
+        });
+        for (std::size_t index = 0; index < round.size(); ++index)
+            addShare(shares[index], shared, round[index], pointNormals);
+    }
     for (std::size_t point = 0; point < pointNormals.size(); ++point)
         if (shared[point] != 0)
             pointNormals[point] = unitOrZero(pointNormals[point]);
