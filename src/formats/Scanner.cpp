@@ -33,6 +33,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+/// Inline, as every line is trimmed.
+inline std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 /// Appends the digits from `next` on to `mantissa`. Past 19 digits it wraps, which the caller sees
 /// from the count.
 inline const char* appendDigits(const char* next, const char* end, std::uint64_t& mantissa)
@@ -177,11 +187,7 @@ QString toText(std::string_view utf8)
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return trim(text);
 }
 
 bool contains(std::string_view text, std::string_view word)
@@ -343,7 +349,7 @@ bool Scanner::readPhysicalLine()
     while (length == kNowhere && refill())
         length = m_unread.find('\n');
 
-    setLine(trimmed(m_unread.substr(0, length)));
+    setLine(trim(m_unread.substr(0, length)));
     if (m_unread.empty())
         return false;
     m_unread.remove_prefix(length == kNowhere ? m_unread.size() : length + 1);
