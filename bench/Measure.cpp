@@ -6,20 +6,27 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <malloc.h>
 
 namespace {
 
-double peakResidentBytes()
+/// A figure of /proc/self/status in kB, such as "VmHWM:".
+double statusBytes(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
+    for (std::string word; status >> word && word != name;) {
     }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes * 1024;
+}
+
+double peakResidentBytes()
+{
+    return statusBytes("VmHWM:");
 }
 
 } // namespace
@@ -52,10 +59,20 @@ double unitSeconds()
 double memoryRise(const std::function<void()>& work)
 {
     malloc_trim(0);
+    return peakAbove(residentBytes(), work);
+}
+
+double residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+
+double peakAbove(double baseline, const std::function<void()>& work)
+{
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5"; // Resets the peak.
-    const double before = peakResidentBytes();
     work();
-    return peakResidentBytes() - before;
+    return peakResidentBytes() - baseline;
 }
 
 void reportRatio(benchmark::State& state, double seconds, const char* name, double yardstick,

@@ -16,6 +16,11 @@ double unitSeconds();
 /// How many bytes the resident memory rises at its peak during `work`.
 double memoryRise(const std::function<void()>& work);
 
+double residentBytes();
+/// How far above `baseline`, the resident memory at some earlier time, the peak during `work`
+/// lies. What the allocator kept of the work in between counts too.
+double peakAbove(double baseline, const std::function<void()>& work);
+
 /// Reports `seconds` as the benchmark's time, `seconds / yardstick` under `name`, and the ratio
 /// that it should stay under.
 void reportRatio(benchmark::State& state, double seconds, const char* name, double yardstick,

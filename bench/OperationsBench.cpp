@@ -80,13 +80,16 @@ void threeDefaultIsosurfacesInTheWindow(benchmark::State& state)
     driver.view().placeNewModel(*grid);
     driver.view().addModel(std::move(grid), GLWidget::Centering::Center);
     settle();
+    // Above the window with its grid: the surfaces made and deleted to ready the panel may leave
+    // memory taken.
+    const double window = residentBytes();
     auto& count = driver.widget<QSpinBox>("IsoControl", "spinBox_count");
     typeInto(count, "2", Qt::Key_Return);
     driver.runObjectsCommand("Delete");
 
     QElapsedTimer timer;
     int frames = 0;
-    const double bytes = memoryRise([&] {
+    const double bytes = peakAbove(window, [&] {
         timer.start();
         frames = driver.framesDrawnBy([&] { typeInto(count, "3", Qt::Key_Return); });
     });
