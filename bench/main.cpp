@@ -1,3 +1,5 @@
+#include "base/MemoryGuard.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -6,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    allocateFromOnePool(); // As the program does.
     benchmark::Initialize(&argc, argv);
     // As the program does.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);

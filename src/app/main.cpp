@@ -2,6 +2,7 @@
 #include "app/SettingsFile.h"
 #include "app/Translations.h"
 #include "app/Version.h"
+#include "base/MemoryGuard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@ void waitUntilExposed(const QWidget& window)
 
 int main(int argc, char** argv)
 {
+    allocateFromOnePool();
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // The view has a window of its own. Were the panels beside it given one each too, X would
     // report their moves late, and Qt would put a panel that just came to the front back where it

@@ -89,3 +89,10 @@ void giveBackFreeMemory()
     malloc_trim(0);
 #endif
 }
+
+void allocateFromOnePool()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}

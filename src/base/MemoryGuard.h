@@ -13,3 +13,9 @@ void requireMemory(double bytes);
 /// Hands the memory that the program has freed back to the system. The allocator keeps some for
 /// later; after a load that ran out, the next allocation, in any thread, would fail for it.
 void giveBackFreeMemory();
+
+/// Lets every thread allocate from the one pool that gives back what is freed. A thread that had a
+/// pool of its own would keep the end of it, often megabytes, once all that it held was freed, and
+/// work split over threads would leave the memory of a large model taken after it was deleted.
+/// Call it at the start of main, before any thread starts.
+void allocateFromOnePool();
