@@ -293,7 +293,7 @@ Number Scanner::nextNumber()
     return value;
 }
 
-int Scanner::nextInt()
+int Scanner::nextIntToken()
 {
     return nextNumber<int>();
 }

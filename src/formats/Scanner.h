@@ -58,7 +58,22 @@ public:
     /// Empty when the line is used up.
     std::string_view nextToken();
     // These three throw errUnexpectedEnd when the line is used up.
-    int nextInt();
+    int nextInt()
+    {
+        // Inline for the usual token, a few digits after one space, which lists of indices hold
+        // millions of.
+        constexpr std::ptrdiff_t kSafeDigits = 9;
+        const char* const end = lineEnd();
+        const char* next = m_cursor + (m_cursor != end && *m_cursor == ' ' ? 1 : 0);
+        const char* const digits = next;
+        int value = 0;
+        for (; next != end && *next >= '0' && *next <= '9' && next - digits < kSafeDigits; ++next)
+            value = value * 10 + (*next - '0');
+        if (next == digits || (next != end && !isSeparator(*next)))
+            return nextIntToken();
+        m_cursor = next;
+        return value;
+    }
     _DREAL nextReal();
     _DREAL3 nextPoint();
     /// Passes over the tokens that are left.
@@ -85,6 +100,7 @@ private:
     bool refill();
     template <typename Number>
     Number nextNumber();
+    int nextIntToken();
 
     QFile m_file;
     std::int64_t m_bytesOnDisk = 0; ///< Not yet in the buffer.
