@@ -1,7 +1,18 @@
 #pragma once
 
+#include "base/MemoryGuard.h"
+
 #include <span>
 #include <vector>
+
+/// Room for `count` items that are about to be written, each once: its pages are given at once.
+/// Only for a count that is known, as all the room is taken.
+template <typename T>
+void reserveWhole(std::vector<T>& items, std::size_t count)
+{
+    items.reserve(count);
+    mapPagesAtOnce(items.data() + items.size(), (items.capacity() - items.size()) * sizeof(T));
+}
 
 /// Unlike clear(), this gives the memory back.
 template <typename... Vectors>

@@ -1,10 +1,13 @@
 #include "base/MemoryGuard.h"
 
 #include "base/Errors.h"
+#include "base/Parallel.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -12,6 +15,7 @@
 #include <malloc.h>
 #endif
 #ifdef Q_OS_UNIX
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -94,5 +98,34 @@ void allocateFromOnePool()
 {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void mapPagesAtOnce(const void* data, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::size_t kLeast = std::size_t{1} << 20;
+    // More threads than four only wait for each other.
+    constexpr std::size_t kMostParts = 4;
+    constexpr std::size_t kLeastPart = std::size_t{8} << 20;
+    if (bytes < kLeast)
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = std::bit_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + bytes) / page * page;
+    // The system gives the pages of parts on several threads at once. Where it cannot give them
+    // at all, they come as they are written.
+    const std::size_t pages = (end - std::min(first, end)) / page;
+    const std::size_t parts = std::clamp<std::size_t>(pages * page / kLeastPart, 1, kMostParts);
+    forEachInParallel(parts, [&](std::size_t part) {
+        const std::uintptr_t from = first + pages * part / parts * page;
+        const std::uintptr_t to = first + pages * (part + 1) / parts * page;
+        if (to > from)
+            madvise(std::bit_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    });
+#else
+    (void)data;
+    (void)bytes;
 #endif
 }

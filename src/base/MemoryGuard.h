@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // A system that overcommits grants memory that it does not have, and then kills the program that
 // fills it, with every open model. What is read or computed in bulk is therefore counted first.
 
@@ -9,6 +11,10 @@ double freeMemoryBytes();
 
 /// Throws errNoMemory when that many more bytes do not fit.
 void requireMemory(double bytes);
+
+/// Has the system give fresh memory all its pages at once, which takes about half the time of
+/// giving them one by one as they are first written. Worth it from a megabyte on.
+void mapPagesAtOnce(const void* data, std::size_t bytes);
 
 /// Hands the memory that the program has freed back to the system. The allocator keeps some for
 /// later; after a load that ran out, the next allocation, in any thread, would fail for it.

@@ -1,5 +1,7 @@
 #include "blocks/MeshFaces.h"
 
+#include "base/Arrays.h"
+
 namespace {
 
 std::size_t flaggedCount(const CellFlags& flags, CellKind kind)
@@ -49,7 +51,7 @@ std::vector<MeshFace> collectFaces(const MeshClass& mesh, const CellFlags& flags
     std::size_t polygonCount = 0;
     for (int size = cellTriangle; size <= cellLargestPolygon; ++size)
         polygonCount += flaggedCount(flags, polygonKind(size));
-    faces.reserve(polygonCount);
+    reserveWhole(faces, polygonCount);
     appendVolumeFaces<3>(mesh, flags, rule, faces);
     appendPolygons(cellTriangle, flags, faces);
     appendVolumeFaces<4>(mesh, flags, rule, faces);
@@ -76,7 +78,7 @@ std::vector<Triangle> triangulate(const MeshClass& mesh, std::span<const MeshFac
         count += face.triangleCount();
     std::vector<Triangle> triangles;
     // The corners are numbered with int as well.
-    triangles.reserve(checkedCount(count, 3) / 3);
+    reserveWhole(triangles, checkedCount(count, 3) / 3);
     forEachOutline(mesh, faces, [&](std::span<const int> points) {
         for (std::size_t corner = 2; corner < points.size(); ++corner)
             triangles.push_back({points[0], points[corner - 1], points[corner]});

@@ -1,5 +1,7 @@
 #include "blocks/MeshFlags.h"
 
+#include "base/Arrays.h"
+
 int countFlagged(std::span<const std::uint8_t> flags)
 {
     return countOf(flags) - static_cast<int>(std::ranges::count(flags, 0));
@@ -8,7 +10,7 @@ int countFlagged(std::span<const std::uint8_t> flags)
 std::vector<int> flaggedIndices(std::span<const std::uint8_t> flags)
 {
     std::vector<int> indices;
-    indices.reserve(countFlagged(flags));
+    reserveWhole(indices, countFlagged(flags));
     for (int index = 0; index < countOf(flags); ++index)
         if (flags[index])
             indices.push_back(index);

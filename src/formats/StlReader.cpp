@@ -1,3 +1,4 @@
+#include "base/Arrays.h"
 #include "base/Log.h"
 #include "formats/BinaryRecords.h"
 #include "formats/Readers.h"
@@ -36,7 +37,7 @@ void appendFacets(ModelClass& model, std::unique_ptr<MeshClass> mesh)
     // Filled as they are made, so that the memory is written once.
     std::vector<int>& corners = mesh->cells[cellTriangle];
     const int count = checkedCount(mesh->points.size());
-    corners.reserve(static_cast<std::size_t>(count));
+    reserveWhole(corners, static_cast<std::size_t>(count));
     for (int corner = 0; corner < count; ++corner)
         corners.push_back(corner);
     qCDebug(progressLog) << "load: Mesh_one->CountOfVertices =" << mesh->CountOfVertices();
@@ -96,7 +97,7 @@ void loadBinarySTL(QFile& file, ModelClass& model)
     const BinaryRecords facets(file, count, kFacetSize);
 
     auto mesh = std::make_unique<MeshClass>();
-    mesh->points.reserve(checkedCount(3, count));
+    reserveWhole(mesh->points, checkedCount(3, count));
     facets.forEach([&](const char* facet) {
         // The first triple is the normal.
         for (int triple = 1; triple <= 3; ++triple)
