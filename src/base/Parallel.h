@@ -54,3 +54,16 @@ inline void forEachInParallel(std::size_t count, const std::function<void(std::s
     if (failure)
         std::rethrow_exception(failure);
 }
+
+/// The runs of `forEachRunInParallel`: long enough that a thread is worth its start.
+constexpr std::size_t kParallelRun = std::size_t{1} << 16;
+
+/// Calls `work(run, first, end)` for the runs of `kParallelRun` elements that together cover
+/// those from 0 to `count`, as `forEachInParallel` calls its work.
+template <typename Work>
+void forEachRunInParallel(std::size_t count, Work work)
+{
+    forEachInParallel((count + kParallelRun - 1) / kParallelRun, [&](std::size_t run) {
+        work(run, run * kParallelRun, std::min(count, (run + 1) * kParallelRun));
+    });
+}

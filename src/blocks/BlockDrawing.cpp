@@ -2,6 +2,7 @@
 
 #include "base/ColorScaleTexture.h"
 #include "base/OpenGL.h"
+#include "base/Parallel.h"
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 #include "blocks/SmoothNormals.h"
@@ -417,8 +418,10 @@ void fillPointCoordinates(DrawBuffers& buffers, DrawBuffers::Buffer buffer, cons
 void fillPositions(DrawBuffers& buffers, std::span<const _DREAL3> points, const _DREAL3& origin)
 {
     buffers.fill<Float3>(DrawBuffers::Positions, points.size(), [&](std::span<Float3> positions) {
-        std::ranges::transform(points, positions.begin(),
-                               [&](const _DREAL3& p) { return relative(p, origin); });
+        forEachRunInParallel(points.size(), [&](std::size_t, std::size_t first, std::size_t end) {
+            for (std::size_t point = first; point < end; ++point)
+                positions[point] = relative(points[point], origin);
+        });
     });
 }
 
@@ -427,10 +430,13 @@ void fillTriangleNormals(DrawBuffers& buffers, std::span<const _DREAL3> points,
                          std::span<const Triangle> triangles)
 {
     buffers.fill<Float3>(DrawBuffers::Normals, points.size(), [&](std::span<Float3> at) {
-        auto point = at.begin();
-        for (const Triangle& triangle : triangles)
-            point = std::fill_n(point, 3, loneTriangleNormal(points, triangle));
-        std::fill(point, at.end(), Float3{});
+        forEachRunInParallel(triangles.size(),
+                             [&](std::size_t, std::size_t first, std::size_t end) {
+                                 for (std::size_t triangle = first; triangle < end; ++triangle)
+                                     std::fill_n(at.begin() + 3 * triangle, 3,
+                                                 loneTriangleNormal(points, triangles[triangle]));
+                             });
+        std::fill(at.begin() + 3 * triangles.size(), at.end(), Float3{});
     });
 }
 

@@ -171,11 +171,18 @@ Float3 loneTriangleNormal(std::span<const _DREAL3> points, const Triangle& trian
 
 bool takesPointsInOrder(std::span<const Triangle> triangles)
 {
-    int point = 0;
-    for (const Triangle& triangle : triangles) {
-        if (triangle != Triangle{point, point + 1, point + 2})
+    // In runs that look at every triangle, which the compiler can compare several at a time.
+    constexpr std::size_t kRun = 4096;
+    for (std::size_t first = 0; first < triangles.size(); first += kRun) {
+        const std::size_t end = std::min(triangles.size(), first + kRun);
+        int differs = 0;
+        for (std::size_t triangle = first; triangle < end; ++triangle) {
+            const int point = 3 * static_cast<int>(triangle);
+            const auto& [a, b, c] = triangles[triangle];
+            differs |= (a ^ point) | (b ^ (point + 1)) | (c ^ (point + 2));
+        }
+        if (differs != 0)
             return false;
-        point += 3;
     }
     return true;
 }

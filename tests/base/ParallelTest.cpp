@@ -40,3 +40,20 @@ TEST(Parallel, TheFailureOfTheLowestIndexComesBack)
         }
     }
 }
+
+TEST(Parallel, RunsCoverEachElementOnceInOrder)
+{
+    for (const std::size_t count :
+         {std::size_t{0}, std::size_t{1}, kParallelRun, 3 * kParallelRun + 7}) {
+        std::vector<int> done(count);
+        std::vector<std::size_t> firsts((count + kParallelRun - 1) / kParallelRun, count);
+        forEachRunInParallel(count, [&](std::size_t run, std::size_t first, std::size_t end) {
+            firsts[run] = first;
+            for (std::size_t element = first; element < end; ++element)
+                ++done[element];
+        });
+        EXPECT_EQ(std::vector<int>(count, 1), done) << count;
+        for (std::size_t run = 0; run < firsts.size(); ++run)
+            EXPECT_EQ(firsts[run], run * kParallelRun) << count;
+    }
+}
