@@ -58,12 +58,12 @@ double unitSeconds()
 
 double memoryRise(const std::function<void()>& work)
 {
-    malloc_trim(0);
     return peakAbove(residentBytes(), work);
 }
 
 double residentBytes()
 {
+    malloc_trim(0);
     return statusBytes("VmRSS:");
 }
 

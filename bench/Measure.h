@@ -16,6 +16,7 @@ double unitSeconds();
 /// How many bytes the resident memory rises at its peak during `work`.
 double memoryRise(const std::function<void()>& work);
 
+/// Without what the allocator holds free.
 double residentBytes();
 /// How far above `baseline`, the resident memory at some earlier time, the peak during `work`
 /// lies. What the allocator kept of the work in between counts too.
