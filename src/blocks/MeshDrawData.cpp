@@ -4,6 +4,9 @@
 #include "blocks/FunctionScale.h"
 #include "blocks/MeshFaces.h"
 #include "blocks/MeshFlags.h"
+#include "blocks/SmoothNormals.h"
+
+#include <numeric>
 
 namespace {
 
@@ -39,6 +42,18 @@ std::vector<float> cellCoordinates(const MeshClass& mesh, std::span<const MeshFa
     });
 }
 
+/// In ascending order. Triangles that take the points in order use those up to their last.
+std::vector<int> usedPoints(int pointCount, std::span<const Triangle> triangles)
+{
+    if (!takesPointsInOrder(triangles))
+        return flaggedIndices(flagUsedPoints(pointCount, triangles));
+    std::vector<int> used;
+    reserveWhole(used, 3 * triangles.size());
+    used.resize(3 * triangles.size());
+    std::iota(used.begin(), used.end(), 0);
+    return used;
+}
+
 } // namespace
 
 errors MeshClass::updateDrawData(const ShownFunction& function, bool smooth)
@@ -62,7 +77,7 @@ void MeshClass::constructTriangles()
 {
     triangles = triangulate(*this, m_viewFaces);
     trianglesChanged();
-    viewPointIndices = flaggedIndices(flagUsedPoints(CountOfVertices(), triangles));
+    viewPointIndices = usedPoints(CountOfVertices(), triangles);
     viewPointsChanged();
     m_built.triangles = true;
 }

@@ -127,14 +127,16 @@ TEST(MeshDrawData, PointsOfOneTriangleTakeItsNormal)
 TEST(MeshDrawData, SeparateTrianglesGiveTheirNormalsWithoutKeepingThem)
 {
     // Triangle t takes the points 3t to 3t + 2, as a file of separate triangles has them: plain,
-    // far out, without area, and with a point that is not a number.
+    // far out, without area, and with a point that is not a number. One point follows unused.
     const std::vector<_DREAL3> points{
         {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1e6, 1e6, 0}, {1e6 + 1, 1e6, 3}, {1e6, 1e6 + 2, 5},
         {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0},     {1, 0, 0},         {kNotANumber, 0, 0}};
     std::vector<int> corners(points.size());
     std::iota(corners.begin(), corners.end(), 0);
     const auto mesh = makeMesh(points, {{cellTriangle, corners}});
+    mesh->points.push_back({7, 7, 7});
     show(*mesh);
+    EXPECT_EQ(mesh->viewPointIndices, corners);
     EXPECT_THAT(mesh->normals, IsEmpty());
     const std::vector<Float3> expected = smoothNormals(mesh->points, mesh->triangles);
     for (int corner = 0; corner < mesh->triangleVertexCount(); ++corner)
