@@ -1,3 +1,4 @@
+#include "base/Arrays.h"
 #include "formats/Readers.h"
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
@@ -112,8 +113,8 @@ void readFaces(Scanner& in, int count, MeshClass& mesh)
         if (pointCount != lastCount) {
             const CellKind kind = checkedFaceKind(pointCount);
             if (mesh.kinds().empty())
-                mesh.cells[kind].reserve(in.plausibleCount(count - face, pointCount + 1) *
-                                         pointCount);
+                reserveWhole(mesh.cells[kind],
+                             in.plausibleCount(count - face, pointCount + 1) * pointCount);
             corners = &cornersOf(mesh, kind, in);
             lastCount = pointCount;
         }
@@ -124,7 +125,7 @@ void readFaces(Scanner& in, int count, MeshClass& mesh)
 
 void readVertices(Scanner& in, int count, MeshClass& mesh)
 {
-    mesh.points.reserve(in.plausibleCount(count, 3));
+    reserveWhole(mesh.points, in.plausibleCount(count, 3));
     for (int vertex = 0; vertex < count; ++vertex) {
         in.readNextLine();
         mesh.points.push_back(in.nextPoint());
