@@ -65,23 +65,29 @@ void waitFor(GLsync fence)
     glDeleteSync(fence);
 }
 
-/// Hands `draw` the vertices from 0 to `count` in slices. A software renderer holds all that it
-/// was sent until it rasterises it, for a million triangles more than the model itself takes. So
-/// each slice waits for the one before it once it is sent itself: the renderer rasterises one
-/// slice while the next is sent, and holds no more than two. Slices end between whole triangles
-/// and whole lines. The renderer holds some 200 bytes a triangle, so two slices of 16384
-/// triangles cost it about 7 MB; smaller slices wait more often.
+/// The vertices of a slice: 16384 triangles, or 24576 lines.
+constexpr std::size_t kSlice = std::size_t{6} << 13;
+/// Flat faces by index are mostly the outer faces of a lattice, which are few beside the points
+/// that its load spends its time on, and take some 40 bytes a triangle of their own. Their slices
+/// of 2048 triangles keep what the renderer holds of them below that, for more waits.
+constexpr std::size_t kFlatSlice = std::size_t{6} << 10;
+
+/// Hands `draw` the vertices from 0 to `count` in slices of `slice`. A software renderer holds all
+/// that it was sent until it rasterises it, for a million triangles more than the model itself
+/// takes. So each slice waits for the one before it once it is sent itself: the renderer
+/// rasterises one slice while the next is sent, and holds no more than two. Slices end between
+/// whole triangles and whole lines. The renderer holds some 200 bytes a triangle, so two slices of
+/// 16384 triangles cost it about 7 MB; smaller slices wait more often.
 template <typename Draw>
-void forEachSlice(std::size_t count, Draw draw)
+void forEachSlice(std::size_t count, std::size_t slice, Draw draw)
 {
-    constexpr std::size_t kSlice = std::size_t{6} << 13;
-    if (count <= kSlice) {
+    if (count <= slice) {
         draw(0, count);
         return;
     }
     GLsync previous = nullptr;
-    for (std::size_t first = 0; first < count; first += kSlice) {
-        draw(first, std::min(kSlice, count - first));
+    for (std::size_t first = 0; first < count; first += slice) {
+        draw(first, std::min(slice, count - first));
         waitFor(std::exchange(previous, markSent()));
     }
     if (previous != nullptr)
@@ -123,16 +129,17 @@ public:
 
     static void drawInOrder(GLenum primitive, std::size_t count)
     {
-        forEachSlice(count, [primitive](std::size_t first, std::size_t size) {
+        forEachSlice(count, kSlice, [primitive](std::size_t first, std::size_t size) {
             glDrawArrays(primitive, static_cast<GLint>(first), static_cast<GLsizei>(size));
         });
     }
 
-    void drawIndexed(DrawBuffers::Buffer indices, GLenum primitive, std::size_t count)
+    void drawIndexed(DrawBuffers::Buffer indices, GLenum primitive, std::size_t count,
+                     std::size_t slice = kSlice)
     {
         if (count == 0 || !m_buffers.bind(indices, GL_ELEMENT_ARRAY_BUFFER))
             return;
-        forEachSlice(count, [&](std::size_t first, std::size_t size) {
+        forEachSlice(count, slice, [&](std::size_t first, std::size_t size) {
             // With an index buffer bound, the pointer is an offset into it.
             const auto offset = std::bit_cast<const void*>(first * sizeof(GLuint));
             glDrawElements(primitive, static_cast<GLsizei>(size), GL_UNSIGNED_INT, offset);
@@ -184,7 +191,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::CornerNormals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         const ScopedFlatShading flat;
-        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
+        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), kFlatSlice);
         return;
     }
     if (!arrays.usePositions(B::CornerPositions))

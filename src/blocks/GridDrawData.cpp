@@ -112,6 +112,9 @@ std::vector<Triangle> boxSurface(const GridClass& grid, const LatticeBox& box)
 std::vector<int> outerPoints(const GridClass& grid)
 {
     std::vector<int> indices;
+    const Int3 inner = grid.dimensions() - kOneStep * 2;
+    indices.reserve(checkedCount(grid.ni, grid.nj, grid.nk) -
+                    checkedCount(std::max(inner.x, 0), std::max(inner.y, 0), std::max(inner.z, 0)));
     allPoints(grid).layer(axisK, 0).forEach([&](const Int3& at) {
         const bool onSide = at.x == 0 || at.y == 0 || at.x == grid.ni - 1 || at.y == grid.nj - 1;
         for (int k = 0; k < grid.nk; k += onSide ? 1 : endToEnd(grid, axisK))
