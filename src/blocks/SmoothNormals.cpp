@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -79,9 +80,12 @@ bool addsNormal(const _DREAL3& side, const _DREAL3& nextSide, const Float3& norm
 /// What a triangle gives the points on it.
 struct Share {
     enum Kind : std::uint8_t { None, Alone, Weighted };
-    Float3 normal;
+    // Plain arrays, so that the room for many is not filled before it is written.
+    std::array<float, 3> normalArray;
     std::array<float, 3> angles; ///< Of a weighted triangle.
-    Kind kind = None;
+    Kind kind;
+
+    Float3 normal() const { return {normalArray[0], normalArray[1], normalArray[2]}; }
 };
 
 /// A triangle without area gives nothing, and one with no shared point its normal alone.
@@ -90,10 +94,11 @@ Share shareOf(std::span<const _DREAL3> points, std::span<const std::uint8_t> sha
 {
     const auto [a, b, c] = triangle;
     const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
-    Share share{triangleNormal(points[a], points[b], points[c]), {}};
+    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
+    Share share{{normal.x, normal.y, normal.z}, {}, Share::None};
     const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
                              dot(sides[2], sides[2])};
-    if (!hasArea(sides[0], sides[1], squared[0], squared[1]) || !isFinite(share.normal))
+    if (!hasArea(sides[0], sides[1], squared[0], squared[1]) || !isFinite(normal))
         return share;
     if ((shared[a] | shared[b] | shared[c]) == 0) {
         share.kind = Share::Alone;
@@ -121,15 +126,15 @@ void addShare(const Share& share, std::span<const std::uint8_t> shared, const Tr
     if (share.kind == Share::None)
         return;
     if (share.kind == Share::Alone) {
-        const Float3 unit = unitNormal(share.normal);
+        const Float3 unit = unitNormal(share.normal());
         for (const int point : triangle)
             sums[point] = unit;
         return;
     }
     for (int corner = 0; corner < 3; ++corner) {
         Float3& sum = sums[triangle[corner]];
-        sum = shared[triangle[corner]] != 0 ? sum + share.normal * share.angles[corner]
-                                            : unitNormal(share.normal);
+        sum = shared[triangle[corner]] != 0 ? sum + share.normal() * share.angles[corner]
+                                            : unitNormal(share.normal());
     }
 }
 
@@ -144,7 +149,7 @@ std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
     // sums are those of one thread. Rounds bound the memory of what is weighed.
     constexpr std::size_t kSlice = 1 << 14;
     constexpr std::size_t kRound = 32 * kSlice;
-    std::vector<Share> shares(std::min(kRound, triangles.size()));
+    const auto shares = std::make_unique_for_overwrite<Share[]>(std::min(kRound, triangles.size()));
     for (std::size_t first = 0; first < triangles.size(); first += kRound) {
         const auto round = triangles.subspan(first, std::min(kRound, triangles.size() - first));
         forEachInParallel((round.size() + kSlice - 1) / kSlice, [&](std::size_t slice) {
@@ -155,9 +160,11 @@ std::vector<Float3> smoothNormals(std::span<const _DREAL3> points,
         for (std::size_t index = 0; index < round.size(); ++index)
             addShare(shares[index], shared, round[index], pointNormals);
     }
-    for (std::size_t point = 0; point < pointNormals.size(); ++point)
-        if (shared[point] != 0)
-            pointNormals[point] = unitOrZero(pointNormals[point]);
+    forEachRunInParallel(pointNormals.size(), [&](std::size_t, std::size_t first, std::size_t end) {
+        for (std::size_t point = first; point < end; ++point)
+            if (shared[point] != 0)
+                pointNormals[point] = unitOrZero(pointNormals[point]);
+    });
     return pointNormals;
 }
 
