@@ -6,8 +6,6 @@
 #include "blocks/MeshFlags.h"
 #include "blocks/SmoothNormals.h"
 
-#include <numeric>
-
 namespace {
 
 constexpr double kFlatRangeWidth = 1e-8;
@@ -47,10 +45,12 @@ std::vector<int> usedPoints(int pointCount, std::span<const Triangle> triangles)
 {
     if (!takesPointsInOrder(triangles))
         return flaggedIndices(flagUsedPoints(pointCount, triangles));
+    // Filled as they are made, so that the memory is written once.
+    const int count = checkedCount(3 * triangles.size());
     std::vector<int> used;
-    reserveWhole(used, 3 * triangles.size());
-    used.resize(3 * triangles.size());
-    std::iota(used.begin(), used.end(), 0);
+    reserveWhole(used, static_cast<std::size_t>(count));
+    for (int point = 0; point < count; ++point)
+        used.push_back(point);
     return used;
 }
 
