@@ -5,11 +5,17 @@
 #include <bitset>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 /// The OpenGL buffer objects of a block, and which of them are out of date. The names are taken
 /// from OpenGL at the first fill and given back on destruction, so a block that was never drawn
 /// owns none. A copy starts without buffers.
+///
+/// Where OpenGL can draw from the program's own memory, a large buffer is written in pages of
+/// ours that the buffer object then takes as they are. A buffer of OpenGL's own is cleared by the
+/// driver before it is written, which for the tens of megabytes of a million triangles costs more
+/// than writing them.
 class DrawBuffers {
 public:
     enum Buffer {
@@ -29,8 +35,8 @@ public:
         BufferCount
     };
 
-    DrawBuffers() = default;
-    DrawBuffers(const DrawBuffers&) {}
+    DrawBuffers();
+    DrawBuffers(const DrawBuffers&);
     DrawBuffers& operator=(const DrawBuffers&) = delete;
     ~DrawBuffers();
 
@@ -78,11 +84,20 @@ public:
     bool facesFlat = false;
     bool facesInPointOrder = false;
 
+    /// Whether the buffer draws from pages of the program's own.
+    bool drawsFromOwnPages(Buffer buffer) const { return m_pages[buffer] != nullptr; }
+
 private:
+    class Pages;
+
     void* map(Buffer buffer, std::size_t bytes);
     void unmap(Buffer buffer);
+    static void release(std::unique_ptr<Pages> pages);
 
     std::array<unsigned, BufferCount> m_names{};
+    std::array<std::unique_ptr<Pages>, BufferCount> m_pages;
+    // The pages being written between `map` and `unmap`.
+    std::unique_ptr<Pages> m_writing;
     std::bitset<BufferCount> m_empty;
     std::bitset<BufferCount> m_upToDate;
 };
