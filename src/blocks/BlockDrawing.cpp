@@ -65,8 +65,14 @@ void waitFor(GLsync fence)
     glDeleteSync(fence);
 }
 
-/// The vertices of a slice: 16384 triangles, or 24576 lines.
-constexpr std::size_t kSlice = std::size_t{6} << 13;
+/// The vertices of a slice: 65536 triangles, or 98304 lines. The renderer holds some 200 bytes a
+/// triangle, so two slices cost it about 26 MB. It also spends about a millisecond on each slice,
+/// whatever its size, as it loads and stores every tile that the slice touches, and a large model
+/// pays that in every frame: 16384 triangles a slice took a million triangles 10 % longer.
+constexpr std::size_t kSlice = std::size_t{6} << 15;
+/// Triangles drawn in order have three vertices of their own, for which the block already holds
+/// some 150 bytes a triangle. Beside that, slices of twice the size cost the renderer little more.
+constexpr std::size_t kInOrderSlice = std::size_t{6} << 16;
 /// Flat faces by index are mostly the outer faces of a lattice, which are few beside the points
 /// that its load spends its time on, and take some 40 bytes a triangle of their own. Their slices
 /// of 2048 triangles keep what the renderer holds of them below that, for more waits.
@@ -76,8 +82,7 @@ constexpr std::size_t kFlatSlice = std::size_t{6} << 10;
 /// that it was sent until it rasterises it, for a million triangles more than the model itself
 /// takes. So each slice waits for the one before it once it is sent itself: the renderer
 /// rasterises one slice while the next is sent, and holds no more than two. Slices end between
-/// whole triangles and whole lines. The renderer holds some 200 bytes a triangle, so two slices of
-/// 16384 triangles cost it about 7 MB; smaller slices wait more often.
+/// whole triangles and whole lines.
 template <typename Draw>
 void forEachSlice(std::size_t count, std::size_t slice, Draw draw)
 {
@@ -129,7 +134,7 @@ public:
 
     static void drawInOrder(GLenum primitive, std::size_t count)
     {
-        forEachSlice(count, kSlice, [primitive](std::size_t first, std::size_t size) {
+        forEachSlice(count, kInOrderSlice, [primitive](std::size_t first, std::size_t size) {
             glDrawArrays(primitive, static_cast<GLint>(first), static_cast<GLsizei>(size));
         });
     }
