@@ -65,13 +65,13 @@ void waitFor(GLsync fence)
     glDeleteSync(fence);
 }
 
-/// The vertices of a slice: 65536 triangles, or 98304 lines. The renderer holds some 200 bytes a
-/// triangle, so two slices cost it about 26 MB. It also spends about a millisecond on each slice,
-/// whatever its size, as it loads and stores every tile that the slice touches, and a large model
-/// pays that in every frame: 16384 triangles a slice took a million triangles 10 % longer.
-constexpr std::size_t kSlice = std::size_t{6} << 15;
+/// The vertices of a slice: 16384 triangles, or 24576 lines. The renderer holds some 200 bytes a
+/// triangle, so two slices cost it about 7 MB. It also spends time on each slice whatever its size,
+/// so larger slices draw a large model faster, at about 400 bytes more for each triangle more.
+constexpr std::size_t kSlice = std::size_t{6} << 13;
 /// Triangles drawn in order have three vertices of their own, for which the block already holds
-/// some 150 bytes a triangle. Beside that, slices of twice the size cost the renderer little more.
+/// some 150 bytes a triangle; beside that, slices eight times larger cost the renderer little more.
+/// A million separate triangles draw about 15 % faster in them.
 constexpr std::size_t kInOrderSlice = std::size_t{6} << 16;
 /// Flat faces by index are mostly the outer faces of a lattice, which are few beside the points
 /// that its load spends its time on, and take some 40 bytes a triangle of their own. Their slices
