@@ -162,6 +162,8 @@ public:
     void clearSelectedFaces();
     unsigned listBase() const { return m_lists.listBase(); }
     unsigned bufferName(DrawBuffers::Buffer buffer) const { return m_buffers.name(buffer); }
+    /// Whether OpenGL refused the memory of a buffer that the block draws from.
+    bool drawingRanOutOfMemory() const { return m_buffers.ranOutOfMemory(); }
 
     QString name;
     int zoneNumber = 0;

@@ -27,6 +27,13 @@ bool takesOwnMemory()
     return context != nullptr && context->hasExtension(kOwnMemoryExtension);
 }
 
+/// Takes the errors that a refused buffer left, which are reported as its refusal.
+void clearErrors()
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 } // namespace
 
 /// Memory for a buffer, aligned to a page as drivers may require of memory that they take. It comes
@@ -81,6 +88,7 @@ void DrawBuffers::drop(std::initializer_list<Buffer> buffers)
         m_names[buffer] = 0;
         release(std::move(m_pages[buffer]));
         m_upToDate.reset(buffer);
+        m_refused.reset(buffer);
     }
 }
 
@@ -95,6 +103,7 @@ bool DrawBuffers::bind(Buffer buffer, unsigned target) const
 void* DrawBuffers::map(Buffer buffer, std::size_t bytes)
 {
     m_empty[buffer] = bytes == 0;
+    m_refused.reset(buffer);
     const bool own = bytes >= kLeastOwnPages && takesOwnMemory();
     // A buffer on pages of ours goes with its name, so that OpenGL never writes another store
     // into pages that are about to be given back.
@@ -106,8 +115,10 @@ void* DrawBuffers::map(Buffer buffer, std::size_t bytes)
     }
     if (m_names[buffer] == 0)
         glGenBuffers(1, &m_names[buffer]);
-    if (m_names[buffer] == 0)
+    if (m_names[buffer] == 0) {
+        m_refused.set(buffer);
         return nullptr;
+    }
     if (own) {
         auto pages = std::make_unique<Pages>(bytes);
         if (pages->data() != nullptr) {
@@ -118,8 +129,11 @@ void* DrawBuffers::map(Buffer buffer, std::size_t bytes)
     glBindBuffer(GL_ARRAY_BUFFER, m_names[buffer]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
     void* data = glMapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY);
-    if (data == nullptr)
+    m_refused[buffer] = data == nullptr;
+    if (data == nullptr) {
+        clearErrors();
         glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
     return data;
 }
 
@@ -142,6 +156,8 @@ void DrawBuffers::unmap(Buffer buffer)
         glBindBuffer(GL_ARRAY_BUFFER, m_names[buffer]);
         glBufferData(GL_ARRAY_BUFFER, bytes, pages->data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
+        m_refused[buffer] = glGetError() != GL_NO_ERROR;
+        clearErrors();
     }
-    m_upToDate.set(buffer);
+    m_upToDate[buffer] = !m_refused[buffer];
 }

@@ -84,6 +84,10 @@ public:
     bool facesFlat = false;
     bool facesInPointOrder = false;
 
+    /// Whether a buffer that was last filled could not be given its storage, as when OpenGL ran
+    /// out of memory. What it holds is then not drawn.
+    bool ranOutOfMemory() const { return m_refused.any(); }
+
     /// Whether the buffer draws from pages of the program's own.
     bool drawsFromOwnPages(Buffer buffer) const { return m_pages[buffer] != nullptr; }
 
@@ -99,5 +103,6 @@ private:
     // The pages being written between `map` and `unmap`.
     std::unique_ptr<Pages> m_writing;
     std::bitset<BufferCount> m_empty;
+    std::bitset<BufferCount> m_refused;
     std::bitset<BufferCount> m_upToDate;
 };

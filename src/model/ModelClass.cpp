@@ -33,6 +33,11 @@ std::vector<BasicClass*> ModelClass::blocks() const
     return all;
 }
 
+bool ModelClass::drawingRanOutOfMemory() const
+{
+    return std::ranges::any_of(blocks(), &BasicClass::drawingRanOutOfMemory);
+}
+
 bool ModelClass::isShown(const BasicClass& block) const
 {
     return blockCount() == 1 || std::ranges::find(shownZones, block.zoneNumber) != shownZones.end();

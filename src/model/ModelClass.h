@@ -53,6 +53,8 @@ public:
     int blockCount() const { return countOf(meshes) + countOf(grids); }
     /// A single block is always shown.
     bool isShown(const BasicClass& block) const;
+    /// Whether OpenGL refused the memory of a buffer that a block draws from.
+    bool drawingRanOutOfMemory() const;
     /// Gives every block a zone number of its own, keeping those that already are, and shows all.
     void showAllZones();
 

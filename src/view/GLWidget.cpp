@@ -117,6 +117,7 @@ void GLWidget::paintGL()
         return;
     }
     drawScreenFrame();
+    dropModelsOutOfMemory();
     if (hasModels())
         m_host.statusLine().showMessage(statusText(activeModel()));
 }

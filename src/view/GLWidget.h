@@ -92,6 +92,7 @@ private:
 
     QPoint toPixels(const QPoint& position) const { return position * devicePixelRatioF(); }
     void drawScreenFrame();
+    void dropModelsOutOfMemory();
 
     void navigate(Qt::MouseButtons buttons, const QPoint& position);
     void spinAboutCenter(const QPoint& position);
@@ -100,6 +101,7 @@ private:
 
     ViewHost& m_host;
     bool m_colorScaleUploaded = false;
+    bool m_dropQueued = false;
     // The native window, watched for the expose that follows its shrinking; the size of the last
     // frame drawn on the screen.
     QPointer<QWindow> m_window;

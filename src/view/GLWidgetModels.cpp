@@ -1,5 +1,6 @@
 #include "view/GLWidget.h"
 
+#include "base/MemoryGuard.h"
 #include "formats/Load.h"
 #include "view/Navigation.h"
 
@@ -108,6 +109,38 @@ void GLWidget::removeModel(int index)
     makeCurrent();
     modelList.remove(index);
     update();
+}
+
+/// OpenGL draws nothing of a model whose buffers it could not take. Once the frame is done, such
+/// a model goes with what it holds, and the user is told, as of a load that does not fit.
+void GLWidget::dropModelsOutOfMemory()
+{
+    const auto firstRanOut = [this] {
+        // The scene, first, draws from no buffers of its own.
+        for (int index = 1; index < modelList.count(); ++index)
+            if (modelList.at(index)->drawingRanOutOfMemory())
+                return index;
+        return -1;
+    };
+    if (m_dropQueued || firstRanOut() < 0)
+        return;
+    m_dropQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, firstRanOut] {
+            m_dropQueued = false;
+            QStringList names;
+            for (int index = firstRanOut(); index > 0; index = firstRanOut()) {
+                const ModelClass& model = *modelList.at(index);
+                names << (model.fileName.isEmpty() ? model.name : model.fileName);
+                removeModel(index);
+            }
+            modelList.setCurrent(modelList.currentIndex());
+            giveBackFreeMemory();
+            for (const QString& name : names)
+                m_host.reportFailure(name, errNoMemory);
+        },
+        Qt::QueuedConnection);
 }
 
 void GLWidget::dragEnterEvent(QDragEnterEvent* event)

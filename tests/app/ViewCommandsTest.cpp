@@ -1,4 +1,5 @@
 #include "app/support/ToolTest.h"
+#include "support/MemoryLimit.h"
 
 #include <QAbstractButton>
 #include <QScreen>
@@ -102,4 +103,25 @@ TEST_F(ViewCommands, TheModelReportScrollsWhereItWouldNotFitTheScreen)
         trigger("actionModelInfo");
         EXPECT_THAT(dialogs.lastMessage().text.toStdString(), testing::HasSubstr("Count of"));
     }
+}
+
+TEST_F(ViewCommands, AModelWhoseBuffersOpenGlRefusesGoesWithAMessage)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer has an allocator of its own, which ends the program "
+                    "when the address space runs out.";
+#endif
+    addSlab("stays");
+    add("grid", makeShownModel(makeGrid(142, 142, 142)));
+    {
+        // Its points show from a buffer of 34 MB, which no allocator takes from memory that it
+        // keeps.
+        const AddressSpaceLimit limit(4e6);
+        dialogs.answerMessage();
+        trigger("actionViewPoint");
+    }
+    EXPECT_EQ(dialogs.lastMessage().text, "grid: Error: there is no memory.");
+    EXPECT_THAT(modelNames(), ElementsAre("stays"));
+    trigger("actionViewPoint");
+    EXPECT_GT(drawnPixels(), 0);
 }
