@@ -1,4 +1,5 @@
 #include "base/Arrays.h"
+#include "base/Parallel.h"
 #include "formats/Readers.h"
 #include "formats/Scanner.h"
 #include "model/ModelClass.h"
@@ -97,13 +98,128 @@ std::vector<Element> checkLayout(const std::vector<Element>& elements)
     return read;
 }
 
+/// Records, a line each, are read on threads in blocks of lines of this size, each split into
+/// parts of about the second size, one for a thread at a time.
+constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
+constexpr std::size_t kPartBytes = std::size_t{1} << 19;
+
+/// Lines ahead, with the records and lines that they hold.
+struct Part {
+    std::string_view lines;
+    std::size_t records = 0;
+    std::int64_t lineCount = 0;
+    std::size_t first = 0; ///< The number of its first record in the block.
+};
+
+/// The next block of lines ahead, in parts that hold at most `wanted` records in all.
+std::vector<Part> partsAhead(Scanner& in, std::size_t wanted)
+{
+    std::string_view lines = in.linesAhead(kBlockBytes);
+    std::vector<Part> parts;
+    while (!lines.empty()) {
+        const std::size_t end =
+            lines.size() <= kPartBytes ? kNowhere : lines.find('\n', kPartBytes);
+        const std::size_t size = end == kNowhere ? lines.size() : end + 1;
+        parts.push_back({lines.substr(0, size)});
+        lines.remove_prefix(size);
+    }
+    forEachInParallel(parts.size(), [&](std::size_t index) {
+        Scanner part(parts[index].lines, in);
+        while (part.readNextLine())
+            ++parts[index].records;
+        parts[index].lineCount = part.lineNumber();
+    });
+    std::size_t first = 0;
+    for (Part& part : parts) {
+        part.first = first;
+        part.records = std::min(part.records, wanted - first);
+        first += part.records;
+    }
+    while (!parts.empty() && parts.back().records == 0)
+        parts.pop_back();
+    return parts;
+}
+
+/// Reads records on threads, while there are lines ahead, until `count` are read: `room(first,
+/// count)` makes room for the records from `first` on, and `read(lines, record)` reads the record
+/// whose line `lines` has just read. Gives the number of records read. Where a record fails, its
+/// block is left unread, for the caller to read one record at a time and fail as it would.
+template <typename Room, typename Read>
+std::size_t readOnThreads(Scanner& in, std::size_t count, Room room, Read read)
+{
+    std::size_t done = 0;
+    while (done < count) {
+        const std::vector<Part> parts = partsAhead(in, count - done);
+        if (parts.empty())
+            return done;
+        const std::size_t records = parts.back().first + parts.back().records;
+        room(done, records);
+        // The last part may end before its lines do.
+        std::int64_t lastBytes = 0;
+        std::int64_t lastLines = 0;
+        try {
+            forEachInParallel(parts.size(), [&](std::size_t index) {
+                const Part& part = parts[index];
+                Scanner lines(part.lines, in);
+                for (std::size_t record = 0; record < part.records; ++record) {
+                    lines.readNextLine();
+                    read(lines, done + part.first + record);
+                }
+                if (index + 1 == parts.size()) {
+                    lastBytes = std::ssize(part.lines) - lines.bytesAfterLine();
+                    lastLines = lines.lineNumber();
+                }
+            });
+        } catch (...) {
+            return done;
+        }
+        std::int64_t bytes = lastBytes;
+        std::int64_t lineCount = lastLines;
+        for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
+            bytes += std::ssize(parts[index].lines);
+            lineCount += parts[index].lineCount;
+        }
+        in.passOver(static_cast<std::size_t>(bytes), lineCount);
+        done += records;
+    }
+    return done;
+}
+
+/// Reads on threads the faces ahead while they have `points` points each, up to `count`, and
+/// gives their number.
+std::size_t readLikeFaces(Scanner& in, std::size_t count, int points, std::vector<int>& corners)
+{
+    const std::size_t before = corners.size();
+    const auto width = static_cast<std::size_t>(points);
+    const std::size_t read = readOnThreads(
+        in, count,
+        [&](std::size_t first, std::size_t records) {
+            corners.resize(before + (first + records) * width);
+        },
+        [&](Scanner& lines, std::size_t record) {
+            if (lines.nextInt() != points)
+                throw errFileType;
+            const auto at = corners.begin() + static_cast<std::ptrdiff_t>(before + record * width);
+            for (std::ptrdiff_t corner = 0; corner < points; ++corner)
+                at[corner] = lines.nextInt();
+        });
+    corners.resize(before + read * width);
+    return read;
+}
+
 /// The faces are read as if all had the points of the first: a file of triangles reserves room
-/// for them all at once, and takes the array of its kind only when the count changes.
+/// for them all at once, and takes the array of its kind only when the count changes. Those
+/// after the first that have its points are read on threads.
 void readFaces(Scanner& in, int count, MeshClass& mesh)
 {
     int lastCount = 0;
     std::vector<int>* corners = nullptr;
     for (int face = 0; face < count; ++face) {
+        if (face == 1 && lastCount > 2) {
+            face += static_cast<int>(readLikeFaces(in, count - 1, lastCount, *corners));
+            if (face == count)
+                break;
+        }
         in.readNextLine();
         const int pointCount = in.nextInt();
         if (pointCount == 1 && !in.hasToken())
@@ -126,7 +242,12 @@ void readFaces(Scanner& in, int count, MeshClass& mesh)
 void readVertices(Scanner& in, int count, MeshClass& mesh)
 {
     reserveWhole(mesh.points, in.plausibleCount(count, 3));
-    for (int vertex = 0; vertex < count; ++vertex) {
+    const std::size_t read = readOnThreads(
+        in, static_cast<std::size_t>(count),
+        [&](std::size_t first, std::size_t records) { mesh.points.resize(first + records); },
+        [&](Scanner& lines, std::size_t record) { mesh.points[record] = lines.nextPoint(); });
+    mesh.points.resize(read);
+    for (auto vertex = static_cast<int>(read); vertex < count; ++vertex) {
         in.readNextLine();
         mesh.points.push_back(in.nextPoint());
     }

@@ -227,6 +227,44 @@ Scanner::Scanner(const QString& path) : m_file(path)
         m_unread.remove_prefix(kByteOrderMark.size());
 }
 
+Scanner::Scanner(std::string_view lines, const Scanner& like)
+    : m_unread(lines), m_held(lines), m_isSeparator(like.m_isSeparator)
+{
+    setLine({lines.data(), 0});
+}
+
+std::string_view Scanner::linesAhead(std::size_t bytes)
+{
+    if (m_repeatLine)
+        return {};
+    const auto kept = static_cast<std::int64_t>(m_unread.size());
+    if (kept < static_cast<std::int64_t>(bytes) && m_bytesOnDisk > 0) {
+        std::memmove(m_buffer.data(), m_unread.data(), kept);
+        const std::int64_t wanted =
+            std::min(static_cast<std::int64_t>(bytes) - kept, m_bytesOnDisk);
+        if (std::ssize(m_buffer) < kept + wanted)
+            m_buffer.resize(kept + wanted);
+        if (m_file.read(m_buffer.data() + kept, wanted) != wanted)
+            throw errUnexpectedEnd;
+        m_bytesOnDisk -= wanted;
+        m_unread = {m_buffer.data(), static_cast<std::size_t>(kept + wanted)};
+        reportProgress(m_file.pos(), m_file.size());
+    }
+    setLine({m_unread.data(), 0});
+    // The end of the file ends the last line.
+    if (m_bytesOnDisk == 0)
+        return m_unread;
+    const std::size_t last = m_unread.rfind('\n');
+    return last == kNowhere ? std::string_view{} : m_unread.substr(0, last + 1);
+}
+
+void Scanner::passOver(std::size_t bytes, std::int64_t lines)
+{
+    m_unread.remove_prefix(bytes);
+    m_lineNumber += lines;
+    setLine({m_unread.data(), 0});
+}
+
 bool Scanner::readNextLine()
 {
     if (std::exchange(m_repeatLine, false)) {
@@ -286,7 +324,10 @@ Number Scanner::nextNumber()
     if (begin == end)
         throw errUnexpectedEnd;
     Number value = 0;
-    const char* const parsed = parseNumber(begin, end, m_buffer.data() + m_buffer.size(), value);
+    // Numbers may be read in words up to the end of what is held.
+    const char* const held =
+        m_held.empty() ? m_buffer.data() + m_buffer.size() : m_held.data() + m_held.size();
+    const char* const parsed = parseNumber(begin, end, held, value);
     if (parsed != end && !isSeparator(*parsed))
         return toNumber<Number>(nextToken());
     m_cursor = parsed;

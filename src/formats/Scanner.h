@@ -34,6 +34,8 @@ class Scanner {
 public:
     /// Throws errOpenFile.
     explicit Scanner(const QString& path);
+    /// Reads lines held in memory, separating tokens as `like` does.
+    Scanner(std::string_view lines, const Scanner& like);
 
     /// Moves to the next line that is not empty. At the end of the file: false and an empty line.
     bool readNextLine();
@@ -85,6 +87,14 @@ public:
     /// Likewise as `readDataLine` does.
     bool seekDataToken();
 
+    /// The whole lines after the current one, as many as there are in `bytes` where the file has
+    /// that many: the buffer grows to hold them. The views of the current line and its tokens end.
+    std::string_view linesAhead(std::size_t bytes);
+    /// Passes over the first bytes of the lines ahead, which hold that many lines.
+    void passOver(std::size_t bytes, std::int64_t lines);
+    /// The bytes after the current line.
+    std::int64_t bytesAfterLine() const { return std::ssize(m_unread) + m_bytesOnDisk; }
+
     /// The bytes of the file after the last token taken.
     std::int64_t bytesLeft() const;
     /// The most tokens that those bytes can hold. Check a count against it before allocating.
@@ -106,6 +116,7 @@ private:
     std::int64_t m_bytesOnDisk = 0; ///< Not yet in the buffer.
     std::vector<char> m_buffer;
     std::string_view m_unread; ///< What the buffer holds after the current line.
+    std::string_view m_held;   ///< The lines in memory that the scanner reads, if not a file.
     std::string_view m_line;
     const char* m_cursor = nullptr;
     std::int64_t m_lineNumber = 0;

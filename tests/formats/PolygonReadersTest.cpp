@@ -1,6 +1,12 @@
 #include "formats/ReaderTable.h"
+#include "formats/Readers.h"
+#include "model/ModelClass.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -153,4 +159,111 @@ TEST(PlyReader, RefusesBrokenFiles)
         {"negative count", plyFace("-1\n"), errFacePoints},
         {"101 points", plyFace("101\n"), errPrimitiveType},
     });
+}
+
+namespace {
+
+/// A PLY file long enough to be read in several blocks of several parts: points i, i + 1 and
+/// i + 2 make face i. `line(record)` may give a record's line instead, and `gap(record)` what
+/// stands before it.
+struct LongPly {
+    static constexpr int kPoints = 300'000;
+    static constexpr int kFaces = 600'000;
+
+    static _DREAL3 point(int index)
+    {
+        return {(index % 1000) * 0.5, (index / 1000) * 0.25, (index % 7) * 0.125};
+    }
+    static std::array<int, 3> face(int index)
+    {
+        return {index % kPoints, (index + 1) % kPoints, (index + 2) % kPoints};
+    }
+
+    std::string text(const std::function<std::string(int)>& line = {},
+                     const std::function<std::string(int)>& gap = {}) const
+    {
+        std::string text = "ply\nformat ascii 1.0\nelement vertex " + std::to_string(kPoints) +
+                           "\nproperty float x\nproperty float y\nproperty float z\nelement face " +
+                           std::to_string(kFaces) + "\nproperty list uchar int vertex_indices\n" +
+                           "end_header\n";
+        for (int record = 0; record < kPoints + kFaces; ++record) {
+            if (gap)
+                text += gap(record);
+            if (const std::string given = line ? line(record) : ""; !given.empty()) {
+                text += given;
+                continue;
+            }
+            if (record < kPoints) {
+                const auto [x, y, z] = point(record);
+                text +=
+                    std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(z) + '\n';
+            } else {
+                const auto [a, b, c] = face(record - kPoints);
+                text += "3 " + std::to_string(a) + ' ' + std::to_string(b) + ' ' +
+                        std::to_string(c) + '\n';
+            }
+        }
+        return text;
+    }
+};
+
+errors loadText(const std::string& text, ModelClass& model)
+{
+    const TempFiles files;
+    return loadPLY(model, files.write("long.ply", text));
+}
+
+} // namespace
+
+TEST(PolygonReaders, LongPlyFilesGiveWhatTheirLinesSayAndFailAtTheFirstFault)
+{
+    const LongPly ply;
+    {
+        // Empty lines, and lines that end in CR LF, between the records.
+        ModelClass model;
+        const auto gap = [](int record) { return record % 9973 == 0 ? "\n \r\n" : ""; };
+        const auto line = [](int record) {
+            return record % 7919 == 5 && record >= LongPly::kPoints
+                       ? "3 " + std::to_string(LongPly::face(record - LongPly::kPoints)[0]) + ' ' +
+                             std::to_string(LongPly::face(record - LongPly::kPoints)[1]) + ' ' +
+                             std::to_string(LongPly::face(record - LongPly::kPoints)[2]) + "\r\n"
+                       : std::string();
+        };
+        ASSERT_EQ(loadText(ply.text(line, gap), model), errNone);
+        const MeshClass& mesh = *model.meshes.at(0);
+        ASSERT_EQ(mesh.points.size(), std::size_t{LongPly::kPoints});
+        for (int index = 0; index < LongPly::kPoints; ++index)
+            ASSERT_EQ(mesh.points[index], LongPly::point(index)) << index;
+        const std::vector<int>& corners = mesh.cells[cellTriangle];
+        ASSERT_EQ(corners.size(), std::size_t{3} * LongPly::kFaces);
+        for (int index = 0; index < LongPly::kFaces; ++index)
+            ASSERT_EQ(
+                (std::array{corners[3 * index], corners[3 * index + 1], corners[3 * index + 2]}),
+                LongPly::face(index))
+                << index;
+    }
+    {
+        // A quadrilateral late among the triangles.
+        ModelClass model;
+        const int quad = LongPly::kPoints + 500'000;
+        ASSERT_EQ(loadText(ply.text([&](int record) {
+                      return record == quad ? std::string("4 1 2 3 4\n") : std::string();
+                  }),
+                           model),
+                  errNone);
+        const MeshClass& mesh = *model.meshes.at(0);
+        EXPECT_EQ(mesh.cells[cellTriangle].size(), std::size_t{3} * (LongPly::kFaces - 1));
+        EXPECT_EQ(mesh.cells[cellQuad], (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(mesh.cells[cellTriangle][3 * 500'000], LongPly::face(500'001)[0]);
+    }
+    for (const auto& [record, line, expected] :
+         {std::tuple{250'000, "0.5 0.5\n", errUnexpectedEnd},
+          std::tuple{LongPly::kPoints + 400'000, "3 1 2\n", errUnexpectedEnd},
+          std::tuple{LongPly::kPoints + 400'000, "101 1 2\n", errPrimitiveType}}) {
+        ModelClass model;
+        EXPECT_EQ(loadText(ply.text([&](int at) { return at == record ? std::string(line) : ""; }),
+                           model),
+                  expected)
+            << record << ' ' << line;
+    }
 }
