@@ -1,6 +1,7 @@
 #include "blocks/BasicClass.h"
 
 #include "base/ColorScaleTexture.h"
+#include "base/MemoryGuard.h"
 #include "base/OpenGL.h"
 #include "base/Parallel.h"
 #include "blocks/ColorBands.h"
@@ -77,6 +78,22 @@ constexpr std::size_t kInOrderSlice = std::size_t{6} << 16;
 /// that its load spends its time on, and take some 40 bytes a triangle of their own. Their slices
 /// of 2048 triangles keep what the renderer holds of them below that, for more waits.
 constexpr std::size_t kFlatSlice = std::size_t{6} << 10;
+
+/// The renderer cannot fail a draw: where it finds no memory for what it is sent, or for compiling
+/// its shaders, it ends the program. So a block with more than a slice of faces is drawn only where
+/// this much is free: some 210 bytes for each triangle of the two slices in flight, and room for
+/// the renderer's own work.
+double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
+{
+    constexpr double kOwnWork = 32e6;
+    constexpr double kTriangleBytes = 210;
+    std::size_t slice = kInOrderSlice;
+    if (buffers.facesFlat)
+        slice = kFlatSlice;
+    else if (buffers.facesByIndex && !buffers.facesInPointOrder)
+        slice = kSlice;
+    return kOwnWork + kTriangleBytes * static_cast<double>(std::min(triangles, 2 * slice / 3));
+}
 
 /// Hands `draw` the vertices from 0 to `count` in slices of `slice`. A software renderer holds all
 /// that it was sent until it rasterises it, for a million triangles more than the model itself
@@ -706,6 +723,11 @@ void BasicClass::buildDrawData(const BlockStyle& style)
 void BasicClass::draw(const BlockStyle& style)
 {
     buildDrawData(style);
+    if (showsFaces(*this) && 3 * triangles.size() > kSlice) {
+        m_buffers.setRoomToDraw(freeMemoryBytes() >= rendererBytes(triangles.size(), m_buffers));
+        if (m_buffers.ranOutOfMemory())
+            return;
+    }
     const Built built{m_lists, m_buffers, m_allPointsBuilt, m_drawOrigin};
     const ScopedAttributes saved(kBlockAttributes);
     const ScopedOrigin origin(m_drawOrigin);

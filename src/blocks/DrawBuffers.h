@@ -85,8 +85,11 @@ public:
     bool facesInPointOrder = false;
 
     /// Whether a buffer that was last filled could not be given its storage, as when OpenGL ran
-    /// out of memory. What it holds is then not drawn.
-    bool ranOutOfMemory() const { return m_refused.any(); }
+    /// out of memory, or the renderer had no room to draw from them. What they hold is then not
+    /// drawn.
+    bool ranOutOfMemory() const { return m_refused.any() || m_noRoomToDraw; }
+    /// Whether the renderer had the memory that drawing from the buffers takes, when last asked.
+    void setRoomToDraw(bool room) { m_noRoomToDraw = !room; }
 
     /// Whether the buffer draws from pages of the program's own.
     bool drawsFromOwnPages(Buffer buffer) const { return m_pages[buffer] != nullptr; }
@@ -104,5 +107,6 @@ private:
     std::unique_ptr<Pages> m_writing;
     std::bitset<BufferCount> m_empty;
     std::bitset<BufferCount> m_refused;
+    bool m_noRoomToDraw = false;
     std::bitset<BufferCount> m_upToDate;
 };

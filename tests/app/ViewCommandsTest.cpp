@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <numbers>
 
 using testing::ElementsAre;
@@ -105,23 +106,34 @@ TEST_F(ViewCommands, TheModelReportScrollsWhereItWouldNotFitTheScreen)
     }
 }
 
-TEST_F(ViewCommands, AModelWhoseBuffersOpenGlRefusesGoesWithAMessage)
+TEST_F(ViewCommands, AModelThatOpenGlHasNoMemoryToDrawGoesWithAMessage)
 {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The address sanitizer has an allocator of its own, which ends the program "
                     "when the address space runs out.";
 #endif
     addSlab("stays");
-    add("grid", makeShownModel(makeGrid(142, 142, 142)));
-    {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<ModelClass>()> make;
+        const char* action;
+    } cases[] = {
         // Its points show from a buffer of 34 MB, which no allocator takes from memory that it
         // keeps.
-        const AddressSpaceLimit limit(4e6);
-        dialogs.answerMessage();
-        trigger("actionViewPoint");
+        {"grid", [] { return makeShownModel(makeGrid(142, 142, 142)); }, "actionViewPoint"},
+        // Drawn before; drawing it again takes the renderer more than is left.
+        {"surface", [] { return makeShownModel(makeTriangles(100, 100)); }, "actionZoomIn"},
+    };
+    for (const auto& [name, make, action] : cases) {
+        add(name, make());
+        {
+            const AddressSpaceLimit limit(4e6);
+            dialogs.answerMessage();
+            trigger(action);
+        }
+        EXPECT_EQ(dialogs.lastMessage().text, QString(name) + ": Error: there is no memory.");
+        EXPECT_THAT(modelNames(), ElementsAre("stays")) << name;
     }
-    EXPECT_EQ(dialogs.lastMessage().text, "grid: Error: there is no memory.");
-    EXPECT_THAT(modelNames(), ElementsAre("stays"));
     trigger("actionViewPoint");
     EXPECT_GT(drawnPixels(), 0);
 }
