@@ -63,7 +63,7 @@ void changeViewEdges(GLWidget& view, EdgeMode mode)
 
 void changeViewFaces(GLWidget& view, FaceMode mode)
 {
-    const ScopedStatus status(view.host().statusLine(), GLWidget::tr("Building model..."));
+    const BusyStep busy(view.host().statusLine(), GLWidget::tr("Building model..."));
     changeTargets(view, [&](ModelClass& model) { applyViewFaces(model, mode); });
     view.host().faceModeChanged();
 }

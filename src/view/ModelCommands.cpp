@@ -13,6 +13,19 @@ namespace {
 
 using Centering = GLWidget::Centering;
 
+/// Every command here may take a while on a large model, but not what it shows afterwards.
+template <typename Work>
+auto busily(GLWidget& view, const QString& message, Work work)
+{
+    const BusyStep busy(view.host().statusLine(), message);
+    return work();
+}
+
+BusyStep working(GLWidget& view)
+{
+    return {view.host().statusLine(), GLWidget::tr("Working...")};
+}
+
 void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
 {
     if (copy.model)
@@ -23,11 +36,20 @@ void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
 
 void addExtract(GLWidget& view, CellChoice choice)
 {
-    DerivedModel extract = extractModel(view.activeModel(), choice);
+    DerivedModel extract = busily(view, GLWidget::tr("Building model..."),
+                                  [&] { return extractModel(view.activeModel(), choice); });
     if (extract.status == errNoPoints)
         showPlainMessage(GLWidget::tr("There is no selected elements."));
     else
         addCopy(view, std::move(extract), Centering::Center);
+}
+
+void addDerived(GLWidget& view, DerivedModel (*derive)(const ModelClass&), Centering centering)
+{
+    addCopy(
+        view,
+        busily(view, GLWidget::tr("Building model..."), [&] { return derive(view.activeModel()); }),
+        centering);
 }
 
 void refreshAll(GLWidget& view)
@@ -40,7 +62,7 @@ void refreshAll(GLWidget& view)
 
 void getCloneFullModel(GLWidget& view)
 {
-    addCopy(view, cloneFull(view.activeModel()), Centering::Keep);
+    addDerived(view, cloneFull, Centering::Keep);
 }
 
 void getModelFromSelection(GLWidget& view)
@@ -55,7 +77,7 @@ void getModelFromVisible(GLWidget& view)
 
 void convertGridToMesh(GLWidget& view)
 {
-    addCopy(view, convertGridsToMeshes(view.activeModel()), Centering::Center);
+    addDerived(view, convertGridsToMeshes, Centering::Center);
 }
 
 void convertCellFunctions(GLWidget& view)
@@ -68,19 +90,19 @@ void convertCellFunctions(GLWidget& view)
         showPlainMessage(ModelClass::tr("This function needs six cell functions."));
         break;
     case CornerRefusal::None:
-        addCopy(view, convert6CellFuncsTo2VertFuncs(view.activeModel()), Centering::Center);
+        addDerived(view, convert6CellFuncsTo2VertFuncs, Centering::Center);
         break;
     }
 }
 
 void actionCreateSurfaceOfModel(GLWidget& view)
 {
-    addCopy(view, createSurface(view.activeModel()), Centering::Keep);
+    addDerived(view, createSurface, Centering::Keep);
 }
 
 void actionTopologyMergeVertices(GLWidget& view)
 {
-    addCopy(view, makeTopologyMergeVertices(view.activeModel()), Centering::Keep);
+    addDerived(view, makeTopologyMergeVertices, Centering::Keep);
 }
 
 void getSplice(GLWidget& view)
@@ -94,8 +116,10 @@ void getSplice(GLWidget& view)
                                 defaultSpliceEpsilon(model), 0, 1000000, 20, &accepted);
     if (!accepted)
         return;
-    const ScopedStatus status(view.host().statusLine(), GLWidget::tr("Splicing model..."));
-    if (const errors result = splice(model, epsilon); result != errNone)
+    paintUnderClosedDialog(view);
+    const errors result =
+        busily(view, GLWidget::tr("Splicing model..."), [&] { return splice(model, epsilon); });
+    if (result != errNone)
         view.host().reportFailure(model.displayName(), result);
     view.host().modelPrepared();
     view.update();
@@ -103,12 +127,14 @@ void getSplice(GLWidget& view)
 
 void zone2Funcs(GLWidget& view)
 {
+    const BusyStep busy = working(view);
     if (addMaterialFunction(view.activeModel(), GLWidget::tr("Material")))
         refreshAll(view);
 }
 
 void fmzcm(GLWidget& view)
 {
+    const BusyStep busy = working(view);
     view.activeModel().ensureMaterials();
     view.activeModel().updateView();
     refreshAll(view);
@@ -116,18 +142,21 @@ void fmzcm(GLWidget& view)
 
 void undoVisArr(GLWidget& view)
 {
+    const BusyStep busy = working(view);
     view.activeModel().undoVisibility();
     refreshAll(view);
 }
 
 void clearVisArr(GLWidget& view)
 {
+    const BusyStep busy = working(view);
     view.activeModel().clearVisibility();
     refreshAll(view);
 }
 
 void findBorderEdges(GLWidget& view)
 {
+    const BusyStep busy = working(view);
     view.activeModel().toggleBorderEdges();
     view.update();
 }
@@ -138,12 +167,15 @@ void findBorderMaterialEdges(GLWidget& view)
         askMaterial(&view, GLWidget::tr("Select material"), GLWidget::tr("Input material number:"));
     if (!material)
         return;
+    paintUnderClosedDialog(view);
+    const BusyStep busy = working(view);
     view.activeModel().findBorderMaterialEdges(*material);
     view.update();
 }
 
 void changeViewCubeIntersect(GLWidget& view)
 {
+    const BusyStep busy = working(view);
     ModelClass& model = view.activeModel();
     model.clearSelection();
     if (model.viewFlags.planeCutState == PlaneCutState::Cut) {
