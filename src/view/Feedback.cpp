@@ -29,13 +29,42 @@ private:
     QEventLoop& m_loop;
 };
 
+/// Gives the wait cursor back. Updates wait in the event loop at a low priority, and this waits
+/// behind those that come before it.
+class CursorReturn final : public QObject {
+public:
+    static void postAfterUpdates()
+    {
+        QCoreApplication::postEvent(new CursorReturn, new QEvent(QEvent::User),
+                                    Qt::LowEventPriority);
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        QApplication::restoreOverrideCursor();
+        deleteLater();
+        return true;
+    }
+
+private:
+    CursorReturn() : QObject(QCoreApplication::instance()) {}
+};
+
 } // namespace
 
 BusyStep::BusyStep(QStatusBar& bar, const QString& message) : m_status(bar, message)
 {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     bar.repaint();
     // The listener's clock starts with the first report, which the work may be slow to give.
     reportProgress(0, 0);
+}
+
+BusyStep::~BusyStep()
+{
+    CursorReturn::postAfterUpdates();
 }
 
 void paintUnderClosedDialog(QWidget& covered)

@@ -30,14 +30,15 @@ public:
 
 /// A step that may take a while, for its scope: the wait cursor and the step's message show at
 /// once, although the work holds off the event loop, and the progress bar of the status bar shows
-/// from half a second after the step began.
+/// from half a second after the step began. The cursor stays until the event loop has drawn what
+/// the step left to draw, as the frame that shows a large result takes a while of its own.
 class BusyStep {
 public:
     BusyStep(QStatusBar& bar, const QString& message);
+    ~BusyStep();
     Q_DISABLE_COPY_MOVE(BusyStep)
 
 private:
-    ScopedWaitCursor m_cursor;
     ScopedStatus m_status;
 };
 

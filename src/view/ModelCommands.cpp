@@ -13,17 +13,11 @@ namespace {
 
 using Centering = GLWidget::Centering;
 
-/// Every command here may take a while on a large model, but not what it shows afterwards.
-template <typename Work>
-auto busily(GLWidget& view, const QString& message, Work work)
+/// Every command here may take a while on a large model, and so may the frame that shows what it
+/// has done.
+BusyStep busyWith(GLWidget& view, const QString& message = GLWidget::tr("Working..."))
 {
-    const BusyStep busy(view.host().statusLine(), message);
-    return work();
-}
-
-BusyStep working(GLWidget& view)
-{
-    return {view.host().statusLine(), GLWidget::tr("Working...")};
+    return {view.host().statusLine(), message};
 }
 
 void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
@@ -36,8 +30,8 @@ void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
 
 void addExtract(GLWidget& view, CellChoice choice)
 {
-    DerivedModel extract = busily(view, GLWidget::tr("Building model..."),
-                                  [&] { return extractModel(view.activeModel(), choice); });
+    const BusyStep busy = busyWith(view, GLWidget::tr("Building model..."));
+    DerivedModel extract = extractModel(view.activeModel(), choice);
     if (extract.status == errNoPoints)
         showPlainMessage(GLWidget::tr("There is no selected elements."));
     else
@@ -46,10 +40,8 @@ void addExtract(GLWidget& view, CellChoice choice)
 
 void addDerived(GLWidget& view, DerivedModel (*derive)(const ModelClass&), Centering centering)
 {
-    addCopy(
-        view,
-        busily(view, GLWidget::tr("Building model..."), [&] { return derive(view.activeModel()); }),
-        centering);
+    const BusyStep busy = busyWith(view, GLWidget::tr("Building model..."));
+    addCopy(view, derive(view.activeModel()), centering);
 }
 
 void refreshAll(GLWidget& view)
@@ -110,16 +102,19 @@ void getSplice(GLWidget& view)
     ModelClass& model = view.activeModel();
     if (model.meshes.empty())
         return;
+    const double proposed = [&] {
+        const BusyStep busy = busyWith(view);
+        return defaultSpliceEpsilon(model);
+    }();
     bool accepted = false;
     const double epsilon =
         QInputDialog::getDouble(&view, GLWidget::tr("Change Eps"), GLWidget::tr("Input Eps:"),
-                                defaultSpliceEpsilon(model), 0, 1000000, 20, &accepted);
+                                proposed, 0, 1000000, 20, &accepted);
     if (!accepted)
         return;
     paintUnderClosedDialog(view);
-    const errors result =
-        busily(view, GLWidget::tr("Splicing model..."), [&] { return splice(model, epsilon); });
-    if (result != errNone)
+    const BusyStep busy = busyWith(view, GLWidget::tr("Splicing model..."));
+    if (const errors result = splice(model, epsilon); result != errNone)
         view.host().reportFailure(model.displayName(), result);
     view.host().modelPrepared();
     view.update();
@@ -127,14 +122,14 @@ void getSplice(GLWidget& view)
 
 void zone2Funcs(GLWidget& view)
 {
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     if (addMaterialFunction(view.activeModel(), GLWidget::tr("Material")))
         refreshAll(view);
 }
 
 void fmzcm(GLWidget& view)
 {
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     view.activeModel().ensureMaterials();
     view.activeModel().updateView();
     refreshAll(view);
@@ -142,21 +137,21 @@ void fmzcm(GLWidget& view)
 
 void undoVisArr(GLWidget& view)
 {
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     view.activeModel().undoVisibility();
     refreshAll(view);
 }
 
 void clearVisArr(GLWidget& view)
 {
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     view.activeModel().clearVisibility();
     refreshAll(view);
 }
 
 void findBorderEdges(GLWidget& view)
 {
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     view.activeModel().toggleBorderEdges();
     view.update();
 }
@@ -168,14 +163,14 @@ void findBorderMaterialEdges(GLWidget& view)
     if (!material)
         return;
     paintUnderClosedDialog(view);
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     view.activeModel().findBorderMaterialEdges(*material);
     view.update();
 }
 
 void changeViewCubeIntersect(GLWidget& view)
 {
-    const BusyStep busy = working(view);
+    const BusyStep busy = busyWith(view);
     ModelClass& model = view.activeModel();
     model.clearSelection();
     if (model.viewFlags.planeCutState == PlaneCutState::Cut) {

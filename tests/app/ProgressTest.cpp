@@ -218,6 +218,8 @@ TEST_F(Progress, LongStepsShowTheWaitCursorAndTheirMessageAtOnce)
             dialogs.enterValue("0.001");
         trigger(action);
         EXPECT_TRUE(watcher->sawBusy(message)) << action;
+        // The frame of a large result takes a while of its own.
+        EXPECT_THAT(watcher->framesWithWaitCursor, testing::Contains(true)) << action;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << action;
     }
 }
