@@ -74,7 +74,7 @@ void IsoControl::ChangeView()
         view().modelList.setCurrentModel(view().hasActiveModel() ? newest : &model());
     host().updateActions();
     view().update();
-    busy.reset();
+    busy.reset(); // The warning waits for the user.
     if (!newest || failure != errNoPoints)
         reportNoResult(failure, tr("Warning"), tr("There is no points"));
 }
