@@ -122,6 +122,7 @@ void save2pic(GLWidget& view)
         if (QFileInfo::exists(path) && !host.confirmReplacing({path}))
             return;
     }
+    paintUnderClosedDialog(view);
     if (savePicture(view, *type, path) != errNone)
         host.reportFailedSave(path);
 }
