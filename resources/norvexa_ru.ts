@@ -304,6 +304,14 @@
         <source>Save image As...</source>
         <translation>Сохранение изображения</translation>
     </message>
+    <message>
+        <source>Working...</source>
+        <translation>Выполнение...</translation>
+    </message>
+    <message>
+        <source>Saving picture...</source>
+        <translation>Сохранение изображения...</translation>
+    </message>
 </context>
 <context>
     <name>GradientControl</name>

@@ -17,6 +17,7 @@
 #include "panels/PointControl.h"
 #include "panels/Stereo3DControl.h"
 #include "ui_MainWindow.h"
+#include "view/Feedback.h"
 #include "view/GLWidget.h"
 #include "view/StatusText.h"
 
@@ -137,8 +138,11 @@ void Norvexa::changeShowFullScreen()
 void Norvexa::model_info()
 {
     ModelClass& model = m_view->activeModel();
-    const QString report =
-        m_view->hasActiveModel() ? modelReport(model) : GLWidget::tr("There is no selected model.");
+    const QString report = [&] {
+        const BusyStep busy(*statusBar(), GLWidget::tr("Working..."));
+        return m_view->hasActiveModel() ? modelReport(model)
+                                        : GLWidget::tr("There is no selected model.");
+    }();
     m_view->update();
     showReport(*this, GLWidget::tr("Model: %1").arg(model.displayName()), report);
 }

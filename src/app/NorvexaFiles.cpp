@@ -51,13 +51,6 @@ QString failureText(const QString& subject, errors status)
     return subject + ": " + messageOf(status);
 }
 
-template <typename Work>
-errors withWaitCursor(Work work)
-{
-    const ScopedWaitCursor cursor;
-    return work();
-}
-
 } // namespace
 
 void Norvexa::loadFile(const QString& path)
@@ -73,6 +66,8 @@ void Norvexa::openFile()
     const ScopedStatus status(*statusBar(), tr("Opening file"));
     const QStringList paths =
         QFileDialog::getOpenFileNames(this, tr("Open File"), m_lastFolder, kOpenFilter);
+    if (!paths.isEmpty())
+        paintUnderClosedDialog(*m_view);
     if (!paths.isEmpty() && isModelList(paths.front())) {
         loadModelList(paths.front());
         return;
@@ -117,7 +112,7 @@ errors Norvexa::loadModelQuietly(const QString& path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int framesBefore = 0;
     const errors result = [&] {
-        const ScopedStatus status(*statusBar(), tr("Loading file..."));
+        const BusyStep step(*statusBar(), tr("Loading file..."));
         if (!m_lastFile.isEmpty())
             m_recentFiles->moveToFront(m_lastFile);
         const errors loaded = m_view->loadModel(path);
@@ -208,7 +203,9 @@ void Norvexa::saveAs(SaveFormat format, const QString& filter)
     const QStringList replaced = filesAffectedBySave(model, format, path, settings);
     if (!replaced.isEmpty() && !confirmReplacing(replaced))
         return;
-    if (withWaitCursor([&] { return saveFile(model, format, path, settings); }) != errNone)
+    paintUnderClosedDialog(*m_view);
+    const BusyStep step(*statusBar(), tr("Saving file"));
+    if (saveFile(model, format, path, settings) != errNone)
         reportFailedSave(unwrittenFile().isEmpty() ? path : unwrittenFile());
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -11,10 +15,11 @@
 #include <vector>
 
 /// Calls `work(index)` once for each index below `count`, on as many threads as the machine runs
-/// at once. The calling thread takes index 0 and helps with the rest, so that the progress it
-/// reports is shown. Each call must write only what is its own. Once a call throws, no index is
-/// started but 0; those under way run to their end, and the exception of the lowest index is
-/// rethrown.
+/// at once. The calling thread takes index 0 and helps with the rest. What the threads report of
+/// their progress goes to the calling thread's listener, on that thread, as that thread reports
+/// itself and while it waits for the others. Each call must write only what is its own.
+/// Once a call throws, no index is started but 0; those under way run to their end, and the
+/// exception of the lowest index is rethrown.
 inline void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 {
     const std::size_t threads =
@@ -40,17 +45,51 @@ inline void forEachInParallel(std::size_t count, const std::function<void(std::s
         for (std::size_t index = next++; index < count && !failed; index = next++)
             attempt(index);
     };
+    ProgressRelay relay;
+    std::mutex finishLock;
+    std::condition_variable finished;
+    std::size_t running = 0;
+    const auto listened = [&](const auto& part) {
+        if (relay.isHeard()) {
+            const ListeningToProgress listening(relay);
+            part();
+        } else {
+            part();
+        }
+    };
+    const auto help = [&] {
+        listened(run);
+        const std::scoped_lock lock(finishLock);
+        --running;
+        finished.notify_one();
+    };
     std::vector<std::jthread> helpers;
     try {
-        for (std::size_t helper = 1; helper < threads; ++helper)
-            helpers.emplace_back(run);
+        for (std::size_t helper = 1; helper < threads; ++helper) {
+            const std::scoped_lock lock(finishLock);
+            helpers.emplace_back(help);
+            ++running;
+        }
     } catch (const std::system_error&) {
         // Fewer threads do the same work.
     }
-    if (count > 0)
-        attempt(0);
-    run();
+    listened([&] {
+        if (count > 0)
+            attempt(0);
+        run();
+    });
+    if (relay.isHeard()) {
+        // Often enough for the few paints a second of a progress bar.
+        constexpr std::chrono::milliseconds kRelayPause{50};
+        std::unique_lock lock(finishLock);
+        while (!finished.wait_for(lock, kRelayPause, [&] { return running == 0; })) {
+            lock.unlock();
+            relay.passOn();
+            lock.lock();
+        }
+    }
     helpers.clear();
+    relay.passOn();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -16,6 +16,12 @@
 
 namespace {
 
+/// The slabs of cells across I, each a step of the progress.
+int slabsOf(const GridClass& grid)
+{
+    return std::max(0, grid.ni - 1);
+}
+
 /// Flags of the corners, combined for each cell.
 enum Side : std::uint8_t { kBelow = 1, kOn = 2, kAbove = 4 };
 
@@ -71,11 +77,11 @@ public:
     {
     }
 
-    int slabCount() const { return std::max(0, m_grid.ni - 1); }
+    int slabCount() const { return slabsOf(m_grid); }
 
     /// The slabs of cells from I = `first` to before `end`. It reads the grid only, so that
     /// runs may be built at once.
-    void build(int first, int end, SurfaceRun& run) const
+    void build(int first, int end, SurfaceRun& run, SharedProgress& progress) const
     {
         SharedPoints shared;
         const Int3 last = m_grid.dimensions() - Int3{2, 2, 2};
@@ -83,7 +89,7 @@ public:
             return;
         LatticeBox{{first, 0, 0}, {end - 1, last.y, last.z}}.forEach([&](const Int3& position) {
             if (position.y == 0 && position.z == 0)
-                reportProgress(position.x, slabCount());
+                progress.step();
             if (mayHoldSurface(sidesOf(position)))
                 addCell(position, {first, end}, run, shared);
         });
@@ -230,6 +236,23 @@ int runCountFor(const GridClass& grid, std::size_t valueCount)
     return std::clamp(grid.ni / kSlabsARun, 1, perValue);
 }
 
+/// `appendGridIsosurface`, counting a step of the progress for each slab.
+void appendSurface(const GridClass& grid, int function, float value, int runs, MeshClass& mesh,
+                   SharedProgress& progress)
+{
+    const GridIsosurface surface(grid, function, value);
+    const int slabs = surface.slabCount();
+    const auto count = static_cast<std::size_t>(std::clamp(runs, 1, std::max(1, slabs)));
+    std::vector<SurfaceRun> built(count);
+    forEachInParallel(count, [&](std::size_t run) {
+        const auto bound = [&](std::size_t index) {
+            return static_cast<int>(index * slabs / count);
+        };
+        surface.build(bound(run), bound(run + 1), built[run], progress);
+    });
+    joinRuns(built, mesh);
+}
+
 /// From blue at the minimum to red at the maximum.
 Rgb isoValueColor(const ValueRange& range, float value)
 {
@@ -247,7 +270,7 @@ QString surfaceName(const QString& functionName, float value)
 
 /// Null where the grids do not reach the value.
 std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int zone,
-                                     std::size_t valueCount)
+                                     std::size_t valueCount, SharedProgress& progress)
 {
     const int function = isoFunction(source);
     auto mesh = std::make_unique<MeshClass>();
@@ -255,7 +278,7 @@ std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int 
         qCDebug(progressLog) << "isosurf num =" << zone << "( func =" << value
                              << "), zone num =" << grid;
         const GridClass& lattice = *source.grids[grid];
-        appendGridIsosurface(lattice, function, value, runCountFor(lattice, valueCount), *mesh);
+        appendSurface(lattice, function, value, runCountFor(lattice, valueCount), *mesh, progress);
     }
     if (mesh->points.empty())
         return nullptr;
@@ -271,17 +294,8 @@ std::unique_ptr<MeshClass> surfaceOf(const ModelClass& source, float value, int 
 void appendGridIsosurface(const GridClass& grid, int function, float value, int runs,
                           MeshClass& mesh)
 {
-    const GridIsosurface surface(grid, function, value);
-    const int slabs = surface.slabCount();
-    const auto count = static_cast<std::size_t>(std::clamp(runs, 1, std::max(1, slabs)));
-    std::vector<SurfaceRun> built(count);
-    forEachInParallel(count, [&](std::size_t run) {
-        const auto bound = [&](std::size_t index) {
-            return static_cast<int>(index * slabs / count);
-        };
-        surface.build(bound(run), bound(run + 1), built[run]);
-    });
-    joinRuns(built, mesh);
+    SharedProgress progress(slabsOf(grid));
+    appendSurface(grid, function, value, runs, mesh, progress);
 }
 
 std::vector<float> uniformIsoValues(const ModelClass& source, int count)
@@ -310,8 +324,13 @@ DerivedModel createIsosurfaces(const ModelClass& source, std::vector<float> valu
         startChildModel(source, result);
         // Each value has a surface of its own, built apart from the others.
         std::vector<std::unique_ptr<MeshClass>> surfaces(values.size());
+        std::int64_t steps = 0;
+        for (const auto& grid : source.grids)
+            steps += slabsOf(*grid);
+        SharedProgress progress(steps * countOf(values));
         forEachInParallel(values.size(), [&](std::size_t zone) {
-            surfaces[zone] = surfaceOf(source, values[zone], static_cast<int>(zone), values.size());
+            surfaces[zone] =
+                surfaceOf(source, values[zone], static_cast<int>(zone), values.size(), progress);
         });
         for (auto& surface : surfaces)
             if (surface)

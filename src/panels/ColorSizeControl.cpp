@@ -1,6 +1,7 @@
 #include "panels/ColorSizeControl.h"
 
 #include "ui_ColorSizeControl.h"
+#include "view/Feedback.h"
 #include "view/GLWidget.h"
 
 namespace {
@@ -37,6 +38,7 @@ void ColorSizeControl::rebuildIsolines()
     ModelClass& shown = model();
     if (shown.faceMode() != FaceMode::Function || !shown.showIsolines())
         return;
+    const BusyStep busy(host().statusLine(), GLWidget::tr("Working..."));
     if (m_ui->checkBox_exact->isChecked())
         shown.generateLinesAtValue(
             fractionOf(shown.shownFunction().range, m_ui->lineEdit_exact->text().toDouble()));

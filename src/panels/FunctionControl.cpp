@@ -107,7 +107,7 @@ void FunctionControl::apply()
 {
     if (!model().hasFunctions())
         return;
-    const ScopedStatus status(host().statusLine(), tr("Building model..."));
+    const BusyStep busy(host().statusLine(), tr("Building model..."));
     model().clearSelection();
     if (m_ui->checkBox_all->isChecked())
         showAllCells();

@@ -2,6 +2,7 @@
 
 #include "ui_IJKControl.h"
 #include "view/DisplayCommands.h"
+#include "view/Feedback.h"
 #include "view/GLWidget.h"
 
 namespace {
@@ -73,6 +74,7 @@ void IJKControl::ChangeIJK()
 
 void IJKControl::ChangeView()
 {
+    const BusyStep busy(host().statusLine(), GLWidget::tr("Working..."));
     const Int3 planes = m_ui->radioButton_boundary->isChecked() ? kNoPlanes : typedPlanes();
     model().clearSelection();
     if (planes != kNoPlanes)

@@ -121,7 +121,7 @@ void IntersectControl::takePickedPoint()
 
 void IntersectControl::ChangeView()
 {
-    const ScopedStatus status(host().statusLine(), tr("Building model..."));
+    const BusyStep busy(host().statusLine(), tr("Building model..."));
     IntersectPlaneClass& plane = model().intersectPlane;
     plane.point = readVector(*m_ui->lineEdit_point, m_point).value_or(plane.point);
     plane.normal = readVector(*m_ui->lineEdit_normal, m_normal).value_or(plane.normal);

@@ -57,7 +57,7 @@ void IsoControl::initFields()
 void IsoControl::ChangeView()
 {
     m_buildTimer.stop();
-    const ScopedStatus status(host().statusLine(), tr("Building model..."));
+    std::optional<BusyStep> busy(std::in_place, host().statusLine(), tr("Building model..."));
     model().clearSelection();
     ModelClass* newest = nullptr;
     errors failure = errNoPoints;
@@ -74,6 +74,7 @@ void IsoControl::ChangeView()
         view().modelList.setCurrentModel(view().hasActiveModel() ? newest : &model());
     host().updateActions();
     view().update();
+    busy.reset(); // The warning waits for the user.
     if (!newest || failure != errNoPoints)
         reportNoResult(failure, tr("Warning"), tr("There is no points"));
 }

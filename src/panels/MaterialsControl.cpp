@@ -35,6 +35,7 @@ void MaterialsControl::initFields()
 
 void MaterialsControl::ChangeView()
 {
+    const BusyStep busy(host().statusLine(), GLWidget::tr("Working..."));
     std::vector<int> chosen = chosenValues(*m_ui->listWidget_material);
     // The list lacks the materials of hidden cells; choosing all of it takes them too.
     if (countOf(chosen) == m_ui->listWidget_material->count())
@@ -63,6 +64,8 @@ void MaterialsControl::renumber()
                               QMessageBox::Ok);
         return;
     }
+    paintUnderClosedDialog(view());
+    const BusyStep busy(host().statusLine(), GLWidget::tr("Working..."));
     model().clearSelection();
     model().replaceMaterial(oldMaterials, *material);
     host().modelPrepared();

@@ -2,6 +2,7 @@
 
 #include "panels/CellKindNames.h"
 #include "ui_NeighboursControl.h"
+#include "view/Feedback.h"
 #include "view/GLWidget.h"
 
 #include <QFocusEvent>
@@ -205,6 +206,7 @@ void NeighboursControl::ChangeViewOF()
 
 void NeighboursControl::ChangeViewOD()
 {
+    const BusyStep busy(host().statusLine(), GLWidget::tr("Working..."));
     if (m_ui->rbCurSel->isChecked())
         searchAroundSelection();
     else if (m_ui->rbSelByCurrVert->isChecked())

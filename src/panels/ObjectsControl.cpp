@@ -2,6 +2,7 @@
 
 #include "model/Join.h"
 #include "ui_ObjectsControl.h"
+#include "view/Feedback.h"
 #include "view/GLWidget.h"
 
 #include <QAction>
@@ -243,7 +244,10 @@ void ObjectsControl::contextMenuJoinSelected()
     const std::vector<ModelClass*> models = selectedModels();
     if (models.empty() || std::ranges::count(models, &view().modelList.scene()) > 0)
         return;
-    DerivedModel joint = joinModels(models, view().drawSettings.join);
+    DerivedModel joint = [&] {
+        const BusyStep busy(host().statusLine(), GLWidget::tr("Building model..."));
+        return joinModels(models, view().drawSettings.join);
+    }();
     if (!joint.model) {
         if (joint.status != errNoPoints)
             host().reportFailure(GLWidget::tr("Joint model"), joint.status);

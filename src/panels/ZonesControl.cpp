@@ -3,6 +3,7 @@
 #include "panels/ChoiceList.h"
 #include "ui_ZonesControl.h"
 #include "view/DisplayCommands.h"
+#include "view/Feedback.h"
 #include "view/GLWidget.h"
 
 ZonesControl::ZonesControl(QWidget* parent, GLWidget& view)
@@ -32,6 +33,7 @@ void ZonesControl::initFields()
 
 void ZonesControl::ChangeView()
 {
+    const BusyStep busy(host().statusLine(), GLWidget::tr("Working..."));
     model().shownZones = chosenValues(*m_ui->listWidget_zones);
     chooseMaterials(model(), {});
     model().updateView();

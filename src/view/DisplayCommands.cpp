@@ -8,9 +8,16 @@
 
 namespace {
 
+/// Rebuilding what a large model shows takes a while, and so does its next frame.
+BusyStep busyWith(GLWidget& view)
+{
+    return {view.host().statusLine(), GLWidget::tr("Building model...")};
+}
+
 template <typename Change>
 void changeTargets(GLWidget& view, Change change)
 {
+    const BusyStep busy = busyWith(view);
     for (ModelClass* model : view.targetModels()) {
         change(*model);
         model->updateView();
@@ -63,7 +70,7 @@ void changeViewEdges(GLWidget& view, EdgeMode mode)
 
 void changeViewFaces(GLWidget& view, FaceMode mode)
 {
-    const ScopedStatus status(view.host().statusLine(), GLWidget::tr("Building model..."));
+    const BusyStep busy = busyWith(view);
     changeTargets(view, [&](ModelClass& model) { applyViewFaces(model, mode); });
     view.host().faceModeChanged();
 }
@@ -93,6 +100,7 @@ void changeOpacity(GLWidget& view, int alpha)
 
 void applyDisplayPreset(GLWidget& view, DisplayPreset preset)
 {
+    const BusyStep busy = busyWith(view);
     ModelClass& model = view.activeModel();
     model.setShowPoints(preset == DisplayPreset::Points);
     model.setEdgeMode(preset == DisplayPreset::Edges ? EdgeMode::Contour : EdgeMode::Off);
@@ -104,6 +112,7 @@ void applyDisplayPreset(GLWidget& view, DisplayPreset preset)
 
 void changeViewColorLines(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     ModelClass& model = view.activeModel();
     if (model.showIsolines()) {
         hideIsolines(model);
@@ -117,6 +126,7 @@ void changeViewColorLines(GLWidget& view)
 
 void changeViewInnerEdges(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     toggle(view, &ViewFlags::viewInnerEdges);
     view.activeModel().rebuildFaces();
     view.host().materialsChanged();

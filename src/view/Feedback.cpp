@@ -1,10 +1,89 @@
 #include "view/Feedback.h"
 
+#include "base/Progress.h"
+
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+/// Ends the loop once the widget has painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& widget, QEventLoop& loop) : m_loop(loop)
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+/// Gives the wait cursor back. Updates wait in the event loop at a low priority, and this waits
+/// behind those that come before it.
+class CursorReturn final : public QObject {
+public:
+    static void postAfterUpdates()
+    {
+        QCoreApplication::postEvent(new CursorReturn, new QEvent(QEvent::User),
+                                    Qt::LowEventPriority);
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        QApplication::restoreOverrideCursor();
+        deleteLater();
+        return true;
+    }
+
+private:
+    CursorReturn() : QObject(QCoreApplication::instance()) {}
+};
+
+} // namespace
+
+BusyStep::BusyStep(QStatusBar& bar, const QString& message) : m_status(bar, message)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bar.repaint();
+    // The listener's clock starts with the first report, which the work may be slow to give.
+    reportProgress(0, 0);
+}
+
+BusyStep::~BusyStep()
+{
+    CursorReturn::postAfterUpdates();
+}
+
+void paintUnderClosedDialog(QWidget& covered)
+{
+    // Long enough for a busy window manager, short enough to pass unnoticed where the dialog
+    // covered nothing of the widget.
+    constexpr int kLongestWait = 300;
+    QEventLoop loop;
+    const PaintWatch watch(covered, loop);
+    QTimer::singleShot(kLongestWait, &loop, &QEventLoop::quit);
+    // Input waits for the event loop: the work that follows has not begun.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void showPlainMessage(const QString& text)
 {
+    // A busy step may report its failure before it ends: the box waits for the user.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     QMessageBox box;
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -28,6 +28,26 @@ public:
     Q_DISABLE_COPY_MOVE(ScopedWaitCursor)
 };
 
+/// A step that may take a while, for its scope: the wait cursor and the step's message show at
+/// once, although the work holds off the event loop, and the progress bar of the status bar shows
+/// from half a second after the step began. The cursor stays until the event loop has drawn what
+/// the step left to draw, as the frame that shows a large result takes a while of its own.
+class BusyStep {
+public:
+    BusyStep(QStatusBar& bar, const QString& message);
+    ~BusyStep();
+    Q_DISABLE_COPY_MOVE(BusyStep)
+
+private:
+    ScopedStatus m_status;
+};
+
+/// After a dialog over the widget has closed, and before work that holds off the event loop: lets
+/// the widget paint what the dialog covered, with what it showed before. The window manager takes
+/// the dialog's frame away in its own time, and until the widget paints, the screen keeps the
+/// dialog's picture there.
+void paintUnderClosedDialog(QWidget& covered);
+
 /// A modal box with nothing but the text and an OK button.
 void showPlainMessage(const QString& text);
 

@@ -13,6 +13,13 @@ namespace {
 
 using Centering = GLWidget::Centering;
 
+/// Every command here may take a while on a large model, and so may the frame that shows what it
+/// has done.
+BusyStep busyWith(GLWidget& view, const QString& message = GLWidget::tr("Working..."))
+{
+    return {view.host().statusLine(), message};
+}
+
 void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
 {
     if (copy.model)
@@ -23,11 +30,18 @@ void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
 
 void addExtract(GLWidget& view, CellChoice choice)
 {
+    const BusyStep busy = busyWith(view, GLWidget::tr("Building model..."));
     DerivedModel extract = extractModel(view.activeModel(), choice);
     if (extract.status == errNoPoints)
         showPlainMessage(GLWidget::tr("There is no selected elements."));
     else
         addCopy(view, std::move(extract), Centering::Center);
+}
+
+void addDerived(GLWidget& view, DerivedModel (*derive)(const ModelClass&), Centering centering)
+{
+    const BusyStep busy = busyWith(view, GLWidget::tr("Building model..."));
+    addCopy(view, derive(view.activeModel()), centering);
 }
 
 void refreshAll(GLWidget& view)
@@ -40,7 +54,7 @@ void refreshAll(GLWidget& view)
 
 void getCloneFullModel(GLWidget& view)
 {
-    addCopy(view, cloneFull(view.activeModel()), Centering::Keep);
+    addDerived(view, cloneFull, Centering::Keep);
 }
 
 void getModelFromSelection(GLWidget& view)
@@ -55,7 +69,7 @@ void getModelFromVisible(GLWidget& view)
 
 void convertGridToMesh(GLWidget& view)
 {
-    addCopy(view, convertGridsToMeshes(view.activeModel()), Centering::Center);
+    addDerived(view, convertGridsToMeshes, Centering::Center);
 }
 
 void convertCellFunctions(GLWidget& view)
@@ -68,19 +82,19 @@ void convertCellFunctions(GLWidget& view)
         showPlainMessage(ModelClass::tr("This function needs six cell functions."));
         break;
     case CornerRefusal::None:
-        addCopy(view, convert6CellFuncsTo2VertFuncs(view.activeModel()), Centering::Center);
+        addDerived(view, convert6CellFuncsTo2VertFuncs, Centering::Center);
         break;
     }
 }
 
 void actionCreateSurfaceOfModel(GLWidget& view)
 {
-    addCopy(view, createSurface(view.activeModel()), Centering::Keep);
+    addDerived(view, createSurface, Centering::Keep);
 }
 
 void actionTopologyMergeVertices(GLWidget& view)
 {
-    addCopy(view, makeTopologyMergeVertices(view.activeModel()), Centering::Keep);
+    addDerived(view, makeTopologyMergeVertices, Centering::Keep);
 }
 
 void getSplice(GLWidget& view)
@@ -88,13 +102,18 @@ void getSplice(GLWidget& view)
     ModelClass& model = view.activeModel();
     if (model.meshes.empty())
         return;
+    const double proposed = [&] {
+        const BusyStep busy = busyWith(view);
+        return defaultSpliceEpsilon(model);
+    }();
     bool accepted = false;
     const double epsilon =
         QInputDialog::getDouble(&view, GLWidget::tr("Change Eps"), GLWidget::tr("Input Eps:"),
-                                defaultSpliceEpsilon(model), 0, 1000000, 20, &accepted);
+                                proposed, 0, 1000000, 20, &accepted);
     if (!accepted)
         return;
-    const ScopedStatus status(view.host().statusLine(), GLWidget::tr("Splicing model..."));
+    paintUnderClosedDialog(view);
+    const BusyStep busy = busyWith(view, GLWidget::tr("Splicing model..."));
     if (const errors result = splice(model, epsilon); result != errNone)
         view.host().reportFailure(model.displayName(), result);
     view.host().modelPrepared();
@@ -103,12 +122,14 @@ void getSplice(GLWidget& view)
 
 void zone2Funcs(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     if (addMaterialFunction(view.activeModel(), GLWidget::tr("Material")))
         refreshAll(view);
 }
 
 void fmzcm(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     view.activeModel().ensureMaterials();
     view.activeModel().updateView();
     refreshAll(view);
@@ -116,18 +137,21 @@ void fmzcm(GLWidget& view)
 
 void undoVisArr(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     view.activeModel().undoVisibility();
     refreshAll(view);
 }
 
 void clearVisArr(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     view.activeModel().clearVisibility();
     refreshAll(view);
 }
 
 void findBorderEdges(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     view.activeModel().toggleBorderEdges();
     view.update();
 }
@@ -138,12 +162,15 @@ void findBorderMaterialEdges(GLWidget& view)
         askMaterial(&view, GLWidget::tr("Select material"), GLWidget::tr("Input material number:"));
     if (!material)
         return;
+    paintUnderClosedDialog(view);
+    const BusyStep busy = busyWith(view);
     view.activeModel().findBorderMaterialEdges(*material);
     view.update();
 }
 
 void changeViewCubeIntersect(GLWidget& view)
 {
+    const BusyStep busy = busyWith(view);
     ModelClass& model = view.activeModel();
     model.clearSelection();
     if (model.viewFlags.planeCutState == PlaneCutState::Cut) {

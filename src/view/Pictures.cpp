@@ -84,7 +84,7 @@ void writePicture(GLWidget& view, const PictureType& type, OutputBuffer& out)
 
 errors savePicture(GLWidget& view, const PictureType& type, const QString& path)
 {
-    const ScopedWaitCursor cursor;
+    const BusyStep busy(view.host().statusLine(), GLWidget::tr("Saving picture..."));
     const auto write = [&](OutputBuffer& out) { writePicture(view, type, out); };
     return writeFiles({{.path = path, .write = write, .binary = true}});
 }
@@ -122,6 +122,7 @@ void save2pic(GLWidget& view)
         if (QFileInfo::exists(path) && !host.confirmReplacing({path}))
             return;
     }
+    paintUnderClosedDialog(view);
     if (savePicture(view, *type, path) != errNone)
         host.reportFailedSave(path);
 }
@@ -138,6 +139,7 @@ void printGLpreview(GLWidget& view)
 
 void printGLprint(GLWidget& view, QPrinter* printer)
 {
+    const BusyStep busy(view.host().statusLine(), GLWidget::tr("Drawing..."));
     const QImage image = largeFrame(view);
     if (image.isNull())
         view.host().reportFailure(view.activeModel().name, errNoMemory);

@@ -55,7 +55,9 @@ StatusProgress::StatusProgress(QStatusBar& statusBar)
     constexpr int kBarWidth = 160;
     m_bar->setObjectName("progressBar");
     m_bar->setMaximumWidth(kBarWidth);
-    m_bar->setMaximumHeight(statusBar.fontMetrics().height() + 4);
+    // The status bar takes the height of its tallest widget, hidden or not, and the view would lose
+    // what the bar takes beyond that of the message.
+    m_bar->setMaximumHeight(statusBar.fontMetrics().height());
     m_bar->hide();
     statusBar.addPermanentWidget(m_bar);
     // The messages of the steps of a piece of work would wait for the event loop as well.

@@ -170,6 +170,12 @@ protected:
     void SetUp() override
     {
         start();
+        // Where the edges of the plate fall on the borders of pixels, its box is drawn a pixel
+        // outside it on every side, as lines and areas are rasterised by different rules. A view
+        // of a fixed size keeps them on the same pixels.
+        window().showNormal();
+        window().resize(1000, 800);
+        settle();
         if (isPlate())
             open("plate.off", farPlateOff(std::stod(GetParam())));
         else

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
 
 namespace {
 
@@ -10,26 +12,44 @@ struct Glimpse {
     QString message;
     int value;
     int maximum;
+    bool waitCursor = false;
 };
 
-/// What the status bar shows each time the progress bar is painted, and whether the wait cursor is
-/// on each time the view is.
+bool showsWaitCursor()
+{
+    return QApplication::overrideCursor() != nullptr &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+/// What the status bar shows each time it or the progress bar is painted, and whether the wait
+/// cursor is on each time the view is.
 class Watcher : public QObject {
 public:
     Watcher(QProgressBar& bar, QWidget& view, const std::function<QString()>& message)
-        : m_bar(bar), m_view(view), m_message(message)
+        : m_bar(bar), m_statusBar(*bar.parentWidget()), m_view(view), m_message(message)
     {
         bar.installEventFilter(this);
+        m_statusBar.installEventFilter(this);
         view.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched == &m_bar)
-            glimpses.push_back({m_message(), m_bar.value(), m_bar.maximum()});
+            glimpses.push_back({m_message(), m_bar.value(), m_bar.maximum(), showsWaitCursor()});
+        if (event->type() == QEvent::Paint && watched == &m_statusBar)
+            statusPaints.push_back({m_message(), 0, 0, showsWaitCursor()});
         if (event->type() == QEvent::Paint && watched == &m_view)
             framesWithWaitCursor.push_back(QApplication::overrideCursor() != nullptr);
         return false;
+    }
+
+    /// Whether the status bar was painted with the message and the wait cursor on.
+    bool sawBusy(const QString& message) const
+    {
+        return std::ranges::any_of(statusPaints, [&](const Glimpse& seen) {
+            return seen.message == message && seen.waitCursor;
+        });
     }
 
     std::vector<Glimpse> glimpsesOf(const QString& message) const
@@ -41,10 +61,12 @@ public:
     }
 
     std::vector<Glimpse> glimpses;
+    std::vector<Glimpse> statusPaints; ///< Without a value.
     std::vector<bool> framesWithWaitCursor;
 
 private:
     QProgressBar& m_bar;
+    QWidget& m_statusBar;
     QWidget& m_view;
     std::function<QString()> m_message;
 };
@@ -59,6 +81,20 @@ std::string manyFacets(int count)
                 " 1 0\nvertex " + x + " 0 1\nendloop\nendfacet\n";
     }
     return text + "endsolid many\n";
+}
+
+/// A grid of `side` points along each axis, with a function that grows along the diagonal.
+std::string gridText(int side)
+{
+    const std::string count = std::to_string(side);
+    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + count + ", J=" + count +
+                       ", K=" + count + ", F=POINT\n";
+    for (int k = 0; k < side; ++k)
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i)
+                grid += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k) +
+                        " " + std::to_string(i + j + k) + "\n";
+    return grid;
 }
 
 class Progress : public WindowTest {
@@ -136,16 +172,7 @@ TEST_F(Progress, AnOperationAndAPictureShowHowFarTheyHaveCome)
 
 TEST_F(Progress, IsosurfacesShowHowFarTheyHaveCome)
 {
-    constexpr int kSide = 24;
-    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + std::to_string(kSide) +
-                       ", J=" + std::to_string(kSide) + ", K=" + std::to_string(kSide) +
-                       ", F=POINT\n";
-    for (int k = 0; k < kSide; ++k)
-        for (int j = 0; j < kSide; ++j)
-            for (int i = 0; i < kSide; ++i)
-                grid += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k) +
-                        " " + std::to_string(i + j + k) + "\n";
-    open("grid.dat", grid);
+    open("grid.dat", gridText(24));
     progress().setDelays(0, 0);
     const auto watcher = watch();
     trigger("actionViewIsoIntersect");
@@ -167,6 +194,89 @@ TEST_F(Progress, ShowsOnlyWorkThatTakesAWhileAndPaintsAFewTimesASecond)
         open(path);
         EXPECT_EQ(watcher->glimpsesOf("Loading file...").size(), paints);
     }
+}
+
+TEST_F(Progress, LongStepsShowTheWaitCursorAndTheirMessageAtOnce)
+{
+    const std::string grid = gridText(24);
+    const std::string facets = manyFacets(8000);
+    struct Step {
+        const char* file;
+        const std::string& text;
+        const char* action;
+        QString message;
+    };
+    for (const auto& [file, text, action, message] :
+         {Step{"grid.dat", grid, "actionViewIsoIntersect", "Building model..."},
+          {"grid.dat", grid, "actionGridToMesh", "Building model..."},
+          {"many.stl", facets, "actionSplice", "Splicing model..."}}) {
+        open(file, text);
+        // The bar never comes, so what shows, the step shows itself.
+        progress().setDelays(60'000, 60'000);
+        const auto watcher = watch();
+        if (QString(action) == "actionSplice")
+            dialogs.enterValue("0.001");
+        trigger(action);
+        EXPECT_TRUE(watcher->sawBusy(message)) << action;
+        // The frame of a large result takes a while of its own.
+        EXPECT_THAT(watcher->framesWithWaitCursor, testing::Contains(true)) << action;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << action;
+    }
+}
+
+TEST_F(Progress, IsosurfacesBuiltOnManyThreadsShowHowFarAllHaveCome)
+{
+    open("grid.dat", gridText(24));
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    trigger("actionViewIsoIntersect");
+    std::vector<Glimpse> known;
+    std::ranges::copy_if(watcher->glimpsesOf("Building model..."), std::back_inserter(known),
+                         [](const Glimpse& glimpse) { return glimpse.maximum > 0; });
+    ASSERT_FALSE(known.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(known, {}, &Glimpse::value));
+    EXPECT_EQ(known.back().value, known.back().maximum);
+    EXPECT_TRUE(std::ranges::all_of(known, &Glimpse::waitCursor));
+}
+
+TEST_F(Progress, WhatAClosedFileDialogCoveredIsPaintedBeforeTheLoadBegins)
+{
+    open(samplePath("knot.off"));
+    const QImage before = frame();
+    /// The view as the screen shows it when the load first reports.
+    struct Grab final : ProgressListener {
+        explicit Grab(QWidget& view) : view(view) {}
+        void progressed(std::int64_t /*done*/, std::int64_t /*total*/) override
+        {
+            if (picture.isNull())
+                picture = view.screen()
+                              ->grabWindow(view.winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+        }
+        QWidget& view;
+        QImage picture;
+    } grab(view());
+    const ListeningToProgress listening(grab);
+    dialogs.chooseFile(files.write("many.stl", manyFacets(100)));
+    trigger("actionOpen");
+    ASSERT_FALSE(grab.picture.isNull());
+    EXPECT_LT(countDifferences(before, grab.picture), before.width() * before.height() / 1000);
+}
+
+TEST_F(Progress, TheViewKeepsItsHeightWhetherTheBarShowsOrNot)
+{
+    window().showNormal();
+    window().resize(1000, 800);
+    settle();
+    const int hidden = view().height();
+    bar().show();
+    settle();
+    const int shown = view().height();
+    window().statusBar()->removeWidget(&bar());
+    settle();
+    EXPECT_EQ(hidden, view().height());
+    EXPECT_EQ(shown, view().height());
 }
 
 } // namespace

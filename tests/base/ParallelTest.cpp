@@ -1,8 +1,10 @@
 #include "base/Parallel.h"
+#include "base/Progress.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -56,4 +58,30 @@ TEST(Parallel, RunsCoverEachElementOnceInOrder)
         for (std::size_t run = 0; run < firsts.size(); ++run)
             EXPECT_EQ(firsts[run], run * kParallelRun) << count;
     }
+}
+
+TEST(Parallel, WhatAllThreadsReportReachesTheListenerOfTheCallingThreadOnIt)
+{
+    struct Heard final : ProgressListener {
+        void progressed(std::int64_t done, std::int64_t /*total*/) override
+        {
+            reports.push_back(done);
+            threads.push_back(std::this_thread::get_id());
+        }
+        std::vector<std::int64_t> reports;
+        std::vector<std::thread::id> threads;
+    } heard;
+    const ListeningToProgress listening(heard);
+    const std::size_t count = 4 * std::max(1U, std::thread::hardware_concurrency());
+    forEachInParallel(count, [&](std::size_t index) {
+        // The other threads take the rest meanwhile.
+        if (index == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        reportProgress(static_cast<std::int64_t>(index) + 1, static_cast<std::int64_t>(count));
+    });
+    ASSERT_FALSE(heard.reports.empty());
+    EXPECT_EQ(heard.reports.back(), static_cast<std::int64_t>(count));
+    EXPECT_TRUE(std::ranges::is_sorted(heard.reports));
+    EXPECT_EQ(std::ranges::count(heard.threads, std::this_thread::get_id()),
+              std::ssize(heard.threads));
 }
