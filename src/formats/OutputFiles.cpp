@@ -289,7 +289,17 @@ void replaceTogether(const std::vector<OutputFile>& files, const QStringList& re
     }
     forEachDraft(drafts, files, [](Draft& draft) { draft.fill(); });
     forEachDraft(drafts, files, [](Draft& draft) { draft.sync(); });
-    forEachDraft(drafts, files, [](Draft& draft) { draft.replace(); });
+    // With the drafts' names on the disk, the system has nothing left to do that could hold up
+    // the replacements.
+    for (const auto& draft : drafts)
+        draft->syncFolder();
+    // The first file, the one that is opened, is replaced last: a crash between two replacements
+    // then leaves it with a new companion that does not fit it, which the readers refuse, not a
+    // new file with an old companion that they could read as a wrong model.
+    for (std::size_t index = drafts.size(); index-- > 0;) {
+        t_unwrittenFile = files[index].path;
+        drafts[index]->replace();
+    }
     remove(removed);
     forgetUnwrittenFile();
     for (const auto& draft : drafts)

@@ -29,7 +29,8 @@ errors writeFiles(const std::vector<OutputFile>& files, const QStringList& remov
 QString unwrittenFile();
 void forgetUnwrittenFile();
 
-/// The steps of `writeFiles`. Each is taken for every file before the next step begins.
+/// The steps of `writeFiles`. Each is taken for every file before the next step begins; the files
+/// are replaced from the last to the first.
 enum class WriteStep { Open, Fill, Sync, Replace };
 
 /// For tests: the next `writeFiles` of this thread fails at that step of the file with that index,

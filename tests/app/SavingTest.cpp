@@ -105,7 +105,7 @@ TEST_F(Saving, TheMessageOfAFailedSaveNamesItsCauseAndTheFileThatFailed)
     // A quota is a full disk to the user, and a disk mounted read-only a refusal.
     const std::tuple<WriteStep, std::size_t, int, const char*, QString> failures[] = {
         {WriteStep::Open, 0, EACCES, "run.vrt", refused},
-        {WriteStep::Replace, 0, EROFS, "run.vrt", refused},
+        {WriteStep::Replace, 1, EROFS, "run.cel", refused},
         {WriteStep::Fill, 1, ENOSPC, "run.cel", space},
         {WriteStep::Sync, 1, EDQUOT, "run.cel", space},
         {WriteStep::Fill, 0, ENOMEM, "run.vrt", "Error: there is no memory."},

@@ -250,8 +250,10 @@ TEST(Save, AFailureAtAnyStepLeavesTheOldSetAndNoDraft)
         const Contents before = contentsOf(folder);
         EXPECT_EQ(filesAffectedBySave(model, format, folder.path("run"), {}), paths);
         for (const WriteStep step : steps)
-            // Once the first file is replaced, only a broken disk could refuse the others.
-            for (std::size_t file = 0; file < (step == WriteStep::Replace ? 1 : written); ++file) {
+            // Once one file is replaced, only a broken disk could refuse the others. The first
+            // file is replaced last.
+            for (std::size_t file = step == WriteStep::Replace ? written - 1 : 0; file < written;
+                 ++file) {
                 SCOPED_TRACE(testing::Message() << static_cast<int>(step) << ' ' << file);
                 failNextWrite(step, file, ENOSPC);
                 EXPECT_EQ(saveFile(model, format, folder.path("run"), {}), errNoSpace);
