@@ -5,7 +5,6 @@
 #include "formats/WholeNumber.h"
 #include "formats/Writers.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
