@@ -266,7 +266,7 @@ void forEachDraft(const std::vector<std::unique_ptr<Draft>>& drafts,
     }
 }
 
-void remove(const QStringList& paths)
+void removeFiles(const QStringList& paths)
 {
     for (const QString& path : paths) {
         t_unwrittenFile = path;
@@ -300,7 +300,7 @@ void replaceTogether(const std::vector<OutputFile>& files, const QStringList& re
         t_unwrittenFile = files[index].path;
         drafts[index]->replace();
     }
-    remove(removed);
+    removeFiles(removed);
     forgetUnwrittenFile();
     for (const auto& draft : drafts)
         draft->syncFolder();
