@@ -25,7 +25,7 @@ QStringList filesOfSave(const ModelClass& model, SaveFormat format, const QStrin
     case SaveFormat::PLY:
         return named(".ply");
     case SaveFormat::DAT:
-        return named(".dat") + solutionFilesOfDAT(model, fileName);
+        return named(".dat");
     case SaveFormat::StarCD:
         return named(".vrt") + named(".cel");
     case SaveFormat::BinarySTL:

@@ -1,10 +1,7 @@
 #include "formats/CellPattern.h"
-#include "formats/Companions.h"
 #include "formats/FileNumbering.h"
 #include "formats/OutputFiles.h"
 #include "formats/Writers.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -107,14 +104,5 @@ void writeTecplot(OutputBuffer& out, const ModelClass& model)
 errors saveDAT(const ModelClass& model, const QString& fileName)
 {
     return writeFiles(
-        {{outputName(fileName, ".dat"), [&](OutputBuffer& out) { writeTecplot(out, model); }}},
-        solutionFilesOfDAT(model, fileName));
-}
-
-QStringList solutionFilesOfDAT(const ModelClass& model, const QString& fileName)
-{
-    if (!model.vertexFunctionNames.isEmpty())
-        return {};
-    const QString path = outputName(fileName, ".dat");
-    return existingCompanions(path, "_data." + QFileInfo(path).suffix());
+        {{outputName(fileName, ".dat"), [&](OutputBuffer& out) { writeTecplot(out, model); }}});
 }

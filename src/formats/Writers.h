@@ -24,11 +24,7 @@ QStringList solutionFilesOfSave(const ModelClass& model, const QString& fileName
 errors saveVTK(const ModelClass& model, const QString& fileName);
 errors saveOBJ(const ModelClass& model, const QString& fileName);
 errors savePLY(const ModelClass& model, const QString& fileName);
-/// A save without functions removes an old solution file beside it, which would be loaded onto
-/// the new coordinates.
 errors saveDAT(const ModelClass& model, const QString& fileName);
-/// The solution files that `saveDAT` removes.
-QStringList solutionFilesOfDAT(const ModelClass& model, const QString& fileName);
 /// Writes a ".vrt" and a ".cel" file.
 errors saveStarCD(const ModelClass& model, const QString& fileName);
 errors saveBinarySTL(const ModelClass& model, const QString& fileName);

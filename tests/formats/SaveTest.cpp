@@ -229,7 +229,7 @@ TEST(Save, AFailureAtAnyStepLeavesTheOldSetAndNoDraft)
     const auto hexahedra = modelToSave(makeHexahedra(1, 1, 2));
     const auto withFunctions = everyKindModel();
     const auto coordinatesOnly = modelToSave(makeGrid(2, 2, 2));
-    // The second file of the last two is an old companion that would be read with the new file.
+    // The solution of the last is an old one that would be read with the new mesh.
     const struct {
         SaveFormat format;
         const ModelClass& model;
@@ -239,7 +239,6 @@ TEST(Save, AFailureAtAnyStepLeavesTheOldSetAndNoDraft)
         {SaveFormat::StarCD, *hexahedra, {"run.vrt", "run.cel"}, 2},
         {SaveFormat::MESH, *withFunctions, {"run.mesh", "run.bb"}, 2},
         {SaveFormat::MESH, *coordinatesOnly, {"run.mesh", "run.bb"}, 1},
-        {SaveFormat::DAT, *coordinatesOnly, {"run.dat", "run_data.dat"}, 1},
     };
     const WriteStep steps[] = {WriteStep::Open, WriteStep::Fill, WriteStep::Sync,
                                WriteStep::Replace};
