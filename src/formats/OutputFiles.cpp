@@ -275,9 +275,9 @@ void removeFiles(const QStringList& paths)
     }
 }
 
-/// Every draft is complete and on the disk before the first file is replaced, and the files are
-/// replaced one right after the other, so that a crash at any moment leaves the old set or the
-/// new one.
+/// Every draft is complete and on the disk before the first file is replaced, and then the files
+/// are replaced one right after the other: a crash leaves the old set or the new one, unless it
+/// comes within the instant between two renames.
 void replaceTogether(const std::vector<OutputFile>& files, const QStringList& removed)
 {
     surviveFileSizeLimit();
