@@ -1171,6 +1171,14 @@ Do you want to continue?</source>
         <source>Do you want reopen last file?</source>
         <translation>Открыть последний файл?</translation>
     </message>
+    <message>
+        <source>Error: there is no space left on the disk.</source>
+        <translation>Ошибка: на диске не осталось места.</translation>
+    </message>
+    <message>
+        <source>Error: writing there is not permitted.</source>
+        <translation>Ошибка: запись туда запрещена.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectsControl</name>

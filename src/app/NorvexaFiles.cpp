@@ -41,6 +41,10 @@ QString messageOf(errors status)
         return Norvexa::tr("Error: cannot read this type of primitives.");
     case errSaveBlocks:
         return Norvexa::tr("Error: trying to save more than one block in OFF/MESH.");
+    case errNoSpace:
+        return Norvexa::tr("Error: there is no space left on the disk.");
+    case errNoPermission:
+        return Norvexa::tr("Error: writing there is not permitted.");
     default:
         return {};
     }
@@ -205,8 +209,8 @@ void Norvexa::saveAs(SaveFormat format, const QString& filter)
         return;
     paintUnderClosedDialog(*m_view);
     const BusyStep step(*statusBar(), tr("Saving file"));
-    if (saveFile(model, format, path, settings) != errNone)
-        reportFailedSave(unwrittenFile().isEmpty() ? path : unwrittenFile());
+    if (const errors result = saveFile(model, format, path, settings); result != errNone)
+        reportFailedSave(unwrittenFile().isEmpty() ? path : unwrittenFile(), result);
 }
 
 void Norvexa::reportFailure(const QString& subject, errors status)
@@ -214,9 +218,12 @@ void Norvexa::reportFailure(const QString& subject, errors status)
     showPlainMessage(failureText(subject, status));
 }
 
-void Norvexa::reportFailedSave(const QString& path)
+void Norvexa::reportFailedSave(const QString& path, errors status)
 {
-    showPlainMessage(path + ": " + tr("Error: saving the file failed."));
+    // The other statuses speak of opening or of the model, not of what stopped the save.
+    const bool named = status == errNoMemory || status == errNoSpace || status == errNoPermission;
+    showPlainMessage(path + ": " +
+                     (named ? messageOf(status) : tr("Error: saving the file failed.")));
 }
 
 bool Norvexa::confirmReplacing(const QStringList& paths)

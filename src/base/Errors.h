@@ -15,6 +15,8 @@ enum errors {
     errNoPoints = 7,
     errPrimitiveType = 8,
     errSaveBlocks = 9,
+    errNoSpace = 10,      ///< The disk, or the user's share of it, is full.
+    errNoPermission = 11, ///< The system refuses to write there.
 };
 
 /// The status that the exception being handled stands for. Call it only inside a handler.

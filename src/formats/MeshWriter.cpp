@@ -5,7 +5,6 @@
 #include "formats/WholeNumber.h"
 #include "formats/Writers.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -220,12 +219,6 @@ QStringList oldSolutionFiles(const QString& fileName)
     return existingCompanions(writtenMeshPath(fileName), ".bb");
 }
 
-errors removeFiles(const QStringList& paths)
-{
-    const auto remove = [](const QString& path) { return QFile::remove(path); };
-    return std::ranges::all_of(paths, remove) ? errNone : errUnknown;
-}
-
 } // namespace
 
 errors saveMESH(const ModelClass& model, const QString& fileName, bool saveColorAsMat)
@@ -243,8 +236,7 @@ errors saveMESH(const ModelClass& model, const QString& fileName, bool saveColor
                               }};
     if (!functions.empty() || cellFunctions > 0)
         return writeFiles({mesh, solution});
-    const errors status = writeFiles({mesh});
-    return status == errNone ? removeFiles(oldSolutionFiles(fileName)) : status;
+    return writeFiles({mesh}, oldSolutionFiles(fileName));
 }
 
 QStringList solutionFilesOfSave(const ModelClass& model, const QString& fileName,

@@ -68,6 +68,9 @@ const PictureType& typeOfFilter(const QString& filter)
 
 void writeImage(const QImage& image, RasterFormat format, OutputBuffer& out)
 {
+    // The frame could not be drawn at any size.
+    if (image.isNull())
+        throw errNoMemory;
     QBuffer bytes;
     if (!image.save(&bytes, format, qualityOf(format)))
         throw errUnknown;
@@ -123,8 +126,8 @@ void save2pic(GLWidget& view)
             return;
     }
     paintUnderClosedDialog(view);
-    if (savePicture(view, *type, path) != errNone)
-        host.reportFailedSave(path);
+    if (const errors result = savePicture(view, *type, path); result != errNone)
+        host.reportFailedSave(path, result);
 }
 
 void printGLpreview(GLWidget& view)
@@ -144,5 +147,5 @@ void printGLprint(GLWidget& view, QPrinter* printer)
     if (image.isNull())
         view.host().reportFailure(view.activeModel().name, errNoMemory);
     else if (!printCentred(image, *printer) && !printer->outputFileName().isEmpty())
-        view.host().reportFailedSave(printer->outputFileName());
+        view.host().reportFailedSave(printer->outputFileName(), errUnknown);
 }

@@ -32,7 +32,7 @@ public:
     /// Makes it the current file and loads it.
     virtual void openChosenFile(const QString& path) = 0;
     virtual void reportFailure(const QString& subject, errors status) = 0;
-    virtual void reportFailedSave(const QString& path) = 0;
+    virtual void reportFailedSave(const QString& path, errors status) = 0;
     virtual bool confirmReplacing(const QStringList& paths) = 0;
 
     // What has changed

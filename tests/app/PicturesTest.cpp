@@ -1,6 +1,7 @@
 #include "view/Pictures.h"
 #include "app/support/PictureFiles.h"
 #include "app/support/WindowTest.h"
+#include "formats/OutputFiles.h"
 #include "view/LargeFrame.h"
 
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTextCodec>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <numbers>
@@ -422,6 +424,30 @@ TEST_F(Pictures, AFailedSaveIsReportedAndLeavesTheOldFile)
         EXPECT_EQ(files.read("old" + suffix), "old");
     }
     EXPECT_EQ(QDir(files.path(".")).entryList(QDir::Files).size(), kSuffixes.size() + 1);
+}
+
+TEST_F(Pictures, AFailedSaveLeavesNoFileAndNamesItsCause)
+{
+    showFunction();
+    const std::pair<int, QString> causes[] = {
+        {ENOSPC, "Error: there is no space left on the disk."},
+        {EACCES, "Error: writing there is not permitted."},
+        {ENOMEM, "Error: there is no memory."},
+    };
+    for (qsizetype index = 0; index < kSuffixes.size(); ++index) {
+        const auto& [systemError, text] = causes[index % std::size(causes)];
+        const QString path = files.path("new" + kSuffixes[index]);
+        SCOPED_TRACE(qPrintable(path));
+        dialogs.chooseFile(path);
+        dialogs.answerMessage();
+        // The picture is drawn and written before its file is made durable.
+        failNextWrite(WriteStep::Sync, 0, systemError);
+        trigger("actionSaveAsImage");
+        EXPECT_EQ(dialogs.lastMessage().text, path + ": " + text);
+    }
+    EXPECT_EQ(QDir(files.path(".")).entryList({"new*", ".*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+    expectShowsFrame(saved("new.png"));
 }
 
 TEST_F(Pictures, APageThatCannotBeWrittenIsReported)

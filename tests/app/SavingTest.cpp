@@ -1,7 +1,10 @@
 #include "app/support/WindowTest.h"
+#include "formats/OutputFiles.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -92,6 +95,31 @@ TEST_F(Saving, AsksOnceAboutEveryFileThatWouldBeLost)
     save("actionSaveAsMESH", "new.mesh", {QMessageBox::Yes});
     EXPECT_TRUE(QFile::exists("new.mesh"));
     EXPECT_FALSE(QFile::exists(companion));
+}
+
+TEST_F(Saving, TheMessageOfAFailedSaveNamesItsCauseAndTheFileThatFailed)
+{
+    open("cube.off", kCubeOff);
+    const QString space = "Error: there is no space left on the disk.";
+    const QString refused = "Error: writing there is not permitted.";
+    // A quota is a full disk to the user, and a disk mounted read-only a refusal.
+    const std::tuple<WriteStep, std::size_t, int, const char*, QString> failures[] = {
+        {WriteStep::Open, 0, EACCES, "run.vrt", refused},
+        {WriteStep::Replace, 1, EROFS, "run.cel", refused},
+        {WriteStep::Fill, 1, ENOSPC, "run.cel", space},
+        {WriteStep::Sync, 1, EDQUOT, "run.cel", space},
+        {WriteStep::Fill, 0, ENOMEM, "run.vrt", "Error: there is no memory."},
+        {WriteStep::Sync, 0, EIO, "run.vrt", "Error: saving the file failed."},
+    };
+    for (const auto& [step, file, systemError, failed, text] : failures) {
+        SCOPED_TRACE(systemError);
+        dialogs.chooseFile(files.path("run"));
+        dialogs.answerMessage();
+        failNextWrite(step, file, systemError);
+        trigger("actionSaveAsStarCD");
+        EXPECT_EQ(dialogs.lastMessage().text, files.path(failed) + ": " + text);
+        EXPECT_EQ(QDir().entryList({"run*", ".*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 } // namespace

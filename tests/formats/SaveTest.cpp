@@ -1,4 +1,5 @@
 #include "SavedModels.h"
+#include "formats/OutputFiles.h"
 #include "support/Blocks.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -219,5 +221,62 @@ TEST(Save, FirstOfAPairWaitsForTheSecond)
         QDir().mkdir(folder.path(names[1]));
         EXPECT_EQ(saveFile(*model, format, folder.path("run"), {}), errOpenFile);
         EXPECT_EQ(folder.read(names[0]), "old");
+    }
+}
+
+TEST(Save, AFailureAtAnyStepLeavesTheOldSetAndNoDraft)
+{
+    const auto hexahedra = modelToSave(makeHexahedra(1, 1, 2));
+    const auto withFunctions = everyKindModel();
+    const auto coordinatesOnly = modelToSave(makeGrid(2, 2, 2));
+    // The solution of the last is an old one that would be read with the new mesh.
+    const struct {
+        SaveFormat format;
+        const ModelClass& model;
+        QStringList names;
+        std::size_t written;
+    } saves[] = {
+        {SaveFormat::StarCD, *hexahedra, {"run.vrt", "run.cel"}, 2},
+        {SaveFormat::MESH, *withFunctions, {"run.mesh", "run.bb"}, 2},
+        {SaveFormat::MESH, *coordinatesOnly, {"run.mesh", "run.bb"}, 1},
+    };
+    const WriteStep steps[] = {WriteStep::Open, WriteStep::Fill, WriteStep::Sync,
+                               WriteStep::Replace};
+    for (const auto& [format, model, names, written] : saves) {
+        SCOPED_TRACE(qPrintable(names.join(' ')));
+        const TempFiles folder;
+        const QStringList paths = writeOldFiles(folder, names);
+        const Contents before = contentsOf(folder);
+        EXPECT_EQ(filesAffectedBySave(model, format, folder.path("run"), {}), paths);
+        for (const WriteStep step : steps)
+            // Once one file is replaced, only a broken disk could refuse the others. The first
+            // file is replaced last.
+            for (std::size_t file = step == WriteStep::Replace ? written - 1 : 0; file < written;
+                 ++file) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(step) << ' ' << file);
+                failNextWrite(step, file, ENOSPC);
+                EXPECT_EQ(saveFile(model, format, folder.path("run"), {}), errNoSpace);
+                EXPECT_EQ(contentsOf(folder), before);
+            }
+        ASSERT_EQ(saveFile(model, format, folder.path("run"), {}), errNone);
+        EXPECT_EQ(countOf(contentsOf(folder)), written);
+        EXPECT_EQ(loadAndPrepare(paths[0]).status, errNone);
+    }
+}
+
+TEST(Save, ANameAsLongAsTheSystemAllowsIsSavedOver)
+{
+    // With ".vrt", names of 250 and 255 bytes; a Cyrillic letter takes two.
+    const QChar cyrillic(0x0436);
+    for (const QString& stem : {QString(246, 'a'), QString(251, 'a'), QString(123, cyrillic),
+                                QString(125, cyrillic) + 'a'}) {
+        SCOPED_TRACE(stem.toUtf8().size());
+        const TempFiles folder;
+        const auto model = modelToSave(makeHexahedra(1, 1, 2));
+        for (int save = 0; save < 3; ++save)
+            ASSERT_EQ(saveFile(*model, SaveFormat::StarCD, folder.path(stem), {}), errNone);
+        EXPECT_EQ(QDir(folder.path(".")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{stem + ".cel", stem + ".vrt"}));
+        EXPECT_EQ(loadAndPrepare(folder.path(stem + ".vrt")).status, errNone);
     }
 }
