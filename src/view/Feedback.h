@@ -28,7 +28,13 @@ public:
     Q_DISABLE_COPY_MOVE(ScopedWaitCursor)
 };
 
-/// A modal box with nothing but the text and an OK button.
+class QMessageBox;
+
+/// A message box is as tall as its text, and a long one would put its button below the screen:
+/// this gives the text of one taller than most of the screen a scroll bar instead.
+void scrollWhenTooTall(QMessageBox& box, const QRect& screen);
+
+/// A modal box with nothing but the text and an OK button, which scrolls when it is too tall.
 void showPlainMessage(const QString& text);
 
 /// Six significant digits: the form of every number that the interface shows.
