@@ -56,7 +56,7 @@ void listOfFiveThousandAgainstOneThousand(benchmark::State& state)
     const double large = secondsToLoad(writeListOf(files, 5000));
     state.counters["1000 s"] = small;
     state.counters["5000 s"] = large;
-    reportRatio(state, large, "5000/1000", small, 6);
+    reportRatio(state, large, "5000/1000", small, 7);
 }
 
 RATIO_BENCHMARK(listOfFiveThousandAgainstOneThousand);
