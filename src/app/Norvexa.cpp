@@ -23,36 +23,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QWindow>
 
 namespace {
-
-/// A message box is as tall as its text; a long one would put its button below the screen.
-void scrollWhenTooTall(QMessageBox& box, const QRect& screen)
-{
-    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    const int tallest = screen.height() * 4 / 5;
-    if (!label || !grid || box.sizeHint().height() <= tallest)
-        return;
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    const QSize text = label->sizeHint();
-    const int rest = box.sizeHint().height() - text.height();
-    delete grid->replaceWidget(label, area);
-    area->setWidget(label);
-    area->setMinimumSize(text.width() + area->verticalScrollBar()->sizeHint().width(),
-                         tallest - rest);
-}
 
 /// Like QMessageBox::about, with a text that scrolls when it would not fit the screen.
 void showReport(QWidget& parent, const QString& title, const QString& text)

@@ -173,9 +173,13 @@ void Norvexa::loadModelList(const QString& path)
     alignToFirstModel();
     m_lastFile = listPath;
     {
-        // The panels are refreshed once, at the end: refreshing all rows for each model would
-        // make a long list slow.
+        // The panels and the recent files are refreshed once, at the end: refreshing them for each
+        // model would make a long list slow.
         const QSignalBlocker refreshOnce(m_view->modelList);
+        const RecentFiles::Batch recentOnce(*m_recentFiles);
+        // Once the progress bar shows, it would paint the status bar at every message of every
+        // model, many times the cost of loading a small one. It still paints a few times a second.
+        const QSignalBlocker barPaintsTheMessages(*statusBar());
         for (const QString& model : std::as_const(contents.models))
             if (const errors status = loadModelQuietly(model); status != errNone)
                 failures << failureText(model, status);

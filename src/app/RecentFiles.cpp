@@ -38,5 +38,17 @@ void RecentFiles::setFiles(const QStringList& files)
 
 void RecentFiles::moveToFront(const QString& file)
 {
-    setFiles(QStringList(file) + m_files);
+    if (m_batches > 0)
+        m_waiting << file;
+    else
+        setFiles(QStringList(file) + m_files);
+}
+
+RecentFiles::Batch::~Batch()
+{
+    if (--m_recent.m_batches > 0 || m_recent.m_waiting.isEmpty())
+        return;
+    QStringList files(m_recent.m_waiting.crbegin(), m_recent.m_waiting.crend());
+    m_recent.m_waiting.clear();
+    m_recent.setFiles(files + m_recent.m_files);
 }

@@ -21,6 +21,19 @@ public:
     void setFiles(const QStringList& files);
     void moveToFront(const QString& file);
 
+    /// While one lives, the files moved to the front wait, and the list is checked once, when the
+    /// last one goes: checking the whole list for each of many files takes the square of their
+    /// number.
+    class Batch {
+    public:
+        explicit Batch(RecentFiles& recent) : m_recent(recent) { ++recent.m_batches; }
+        ~Batch();
+        Q_DISABLE_COPY_MOVE(Batch)
+
+    private:
+        RecentFiles& m_recent;
+    };
+
 signals:
     void chosen(const QString& file);
 
@@ -28,4 +41,6 @@ private:
     QMenu& m_menu;
     std::array<QAction*, 10> m_actions{};
     QStringList m_files;
+    int m_batches = 0;
+    QStringList m_waiting; ///< Moved to the front during a batch, the latest last.
 };

@@ -3,9 +3,14 @@
 #include "base/Progress.h"
 
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -79,6 +84,25 @@ void paintUnderClosedDialog(QWidget& covered)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void scrollWhenTooTall(QMessageBox& box, const QRect& screen)
+{
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int tallest = screen.height() * 4 / 5;
+    if (!label || !grid || box.sizeHint().height() <= tallest)
+        return;
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    const QSize text = label->sizeHint();
+    const int rest = box.sizeHint().height() - text.height();
+    delete grid->replaceWidget(label, area);
+    area->setWidget(label);
+    area->setMinimumSize(text.width() + area->verticalScrollBar()->sizeHint().width(),
+                         tallest - rest);
+}
+
 void showPlainMessage(const QString& text)
 {
     // A busy step may report its failure before it ends: the box waits for the user.
@@ -87,6 +111,7 @@ void showPlainMessage(const QString& text)
     QMessageBox box;
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    scrollWhenTooTall(box, box.screen()->availableGeometry());
     box.exec();
 }
 

@@ -28,6 +28,12 @@ public:
     Q_DISABLE_COPY_MOVE(ScopedWaitCursor)
 };
 
+class QMessageBox;
+
+/// A message box is as tall as its text, and a long one would put its button below the screen:
+/// this gives the text of one taller than most of the screen a scroll bar instead.
+void scrollWhenTooTall(QMessageBox& box, const QRect& screen);
+
 /// A step that may take a while, for its scope: the wait cursor and the step's message show at
 /// once, although the work holds off the event loop, and the progress bar of the status bar shows
 /// from half a second after the step began. The cursor stays until the event loop has drawn what
@@ -48,7 +54,7 @@ private:
 /// dialog's picture there.
 void paintUnderClosedDialog(QWidget& covered);
 
-/// A modal box with nothing but the text and an OK button.
+/// A modal box with nothing but the text and an OK button, which scrolls when it is too tall.
 void showPlainMessage(const QString& text);
 
 /// Six significant digits: the form of every number that the interface shows.

@@ -1,6 +1,8 @@
+#include "app/support/Screen.h"
 #include "app/support/WindowTest.h"
 #include "support/MemoryLimit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -106,6 +108,24 @@ TEST_F(Opening, TheFailuresOfAListShowInOneBox)
     EXPECT_THAT(modelNames(), ElementsAre("cube.off"));
     ASSERT_EQ(dialogs.messages().size(), 1U);
     EXPECT_EQ(dialogs.lastMessage().text, expected.join('\n'));
+}
+
+TEST_F(Opening, AFailureBoxTallerThanTheScreenScrolls)
+{
+    files.write("cube.off", kCubeOff);
+    for (const int missing : {20, 400}) {
+        SCOPED_TRACE(missing);
+        QStringList entries{"cube.off"};
+        for (int number = 0; number < missing; ++number)
+            entries << QString("gone%1.off").arg(number);
+        dialogs.answer([&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            expectWithinScreen(box, missing > 100);
+            box.button(QMessageBox::Ok)->click();
+        });
+        open(writeList(QString("list%1.hx").arg(missing), entries));
+        EXPECT_EQ(dialogs.lastMessage().text.count('\n'), missing - 1);
+    }
 }
 
 TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)

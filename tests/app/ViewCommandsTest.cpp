@@ -1,10 +1,8 @@
+#include "app/support/Screen.h"
 #include "app/support/ToolTest.h"
 #include "support/MemoryLimit.h"
 
 #include <QAbstractButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <functional>
 #include <numbers>
@@ -90,15 +88,7 @@ TEST_F(ViewCommands, TheModelReportScrollsWhereItWouldNotFitTheScreen)
             addSlab();
         dialogs.answer([&](QDialog& dialog) {
             auto& box = dynamic_cast<QMessageBox&>(dialog);
-            const QRect screen = box.screen()->availableGeometry();
-            const QAbstractButton& ok = *box.button(QMessageBox::Ok);
-            EXPECT_TRUE(screen.contains(box.frameGeometry()));
-            EXPECT_TRUE(screen.contains(QRect(ok.mapToGlobal(QPoint()), ok.size())));
-            const auto* area = box.findChild<QScrollArea*>();
-            EXPECT_EQ(area != nullptr, isLong);
-            if (area) {
-                EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
-            }
+            expectWithinScreen(box, isLong);
             box.button(QMessageBox::Ok)->click();
         });
         trigger("actionModelInfo");

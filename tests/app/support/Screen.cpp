@@ -2,8 +2,13 @@
 
 #include "app/support/Input.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -96,4 +101,17 @@ void waitUntilUncovered(const QWidget& widget)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !covered(link, widget); }, 10'000))
         << "A closed window still lies over the view.";
     settle();
+}
+
+void expectWithinScreen(const QMessageBox& box, bool scrolls)
+{
+    const QRect screen = box.screen()->availableGeometry();
+    const QAbstractButton& ok = *box.button(QMessageBox::Ok);
+    EXPECT_TRUE(screen.contains(box.frameGeometry()));
+    EXPECT_TRUE(screen.contains(QRect(ok.mapToGlobal(QPoint()), ok.size())));
+    const auto* area = box.findChild<QScrollArea*>();
+    EXPECT_EQ(area != nullptr, scrolls);
+    if (area) {
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    }
 }
