@@ -44,7 +44,9 @@ Dataset readHeader(Scanner& in, ModelClass& model)
         throw errOpenFile;
     }
     readHeaderLine(in);
-    return datasetNamedIn(in.line());
+    const Dataset dataset = datasetNamedIn(in.line());
+    in.endHeader();
+    return dataset;
 }
 
 void readAttributeBlock(Scanner& in, std::string_view keyword, const VtkDatasetShape& shape,
