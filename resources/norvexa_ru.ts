@@ -1163,6 +1163,10 @@ Do you want to continue?</source>
         <source>Do you want reopen last file?</source>
         <translation>Открыть последний файл?</translation>
     </message>
+    <message>
+        <source>Error: a cell refers to a point that is not in the file.</source>
+        <translation>Ошибка: ячейка ссылается на точку, которой нет в файле.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectsControl</name>

@@ -41,6 +41,8 @@ QString messageOf(errors status)
         return Norvexa::tr("Error: cannot read this type of primitives.");
     case errSaveBlocks:
         return Norvexa::tr("Error: trying to save more than one block in OFF/MESH.");
+    case errPointIndex:
+        return Norvexa::tr("Error: a cell refers to a point that is not in the file.");
     default:
         return {};
     }

@@ -15,6 +15,7 @@ enum errors {
     errNoPoints = 7,
     errPrimitiveType = 8,
     errSaveBlocks = 9,
+    errPointIndex = 10, ///< A cell names a point that the block does not have.
 };
 
 /// The status that the exception being handled stands for. Call it only inside a handler.

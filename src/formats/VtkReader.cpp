@@ -41,7 +41,7 @@ Dataset readHeader(Scanner& in, ModelClass& model)
     readHeaderLine(in);
     if (in.line() != "ASCII") {
         qCWarning(failureLog) << "Binary format detected!";
-        throw errOpenFile;
+        throw errFileType;
     }
     readHeaderLine(in);
     const Dataset dataset = datasetNamedIn(in.line());
