@@ -163,11 +163,8 @@ std::optional<TecplotZoneHeader> TecplotZoneHeaders::next()
         for (; continuesHeader(m_in, fileEnded); ++strayLines)
             builder.addLine(m_in.line(), m_cellCentred);
         // Other records, such as TEXT and GEOMETRY, may stand between the zones.
-        if (isZone || builder.isIdentified()) {
-            // The values that follow may stand on a line of any length.
-            m_in.endHeader();
+        if (isZone || builder.isIdentified())
             return builder.finish(fileEnded);
-        }
     }
     // One closing line does no harm; more of them are data that the last header did not count.
     if (strayLines > 1)

@@ -105,3 +105,44 @@ TEST(EndOfInput, EveryTextReaderRefusesAFileWithoutLineEndsAtOnce)
     }
     EXPECT_LT(peakResidentBytes() - peakBefore, 64 << 20);
 }
+
+// Writers put as many values on a line as they like, and a file that has shown its format reads
+// however long its lines of data are.
+TEST(EndOfInput, LinesOfDataMayBeLongerThanAnyHeaderLine)
+{
+    constexpr int kCount = 300'000;
+    std::string values;
+    for (int value = 0; value < kCount; ++value)
+        values += "0.25 ";
+    std::string polyline = "l";
+    std::string edges;
+    for (int point = 0; point < kCount; ++point) {
+        polyline += point % 2 == 0 ? " 1" : " 2";
+        edges += "1 2 0\n";
+    }
+    const struct {
+        const char* what;
+        std::vector<FileContent> files;
+        int points;
+    } files[] = {
+        {"VTK points on one line",
+         {{"a.vtk",
+           "# vtk DataFile Version 3.0\nt\nASCII\nDATASET POLYDATA\nPOINTS 100000 float\n" +
+               values + "\n"}},
+         kCount / 3},
+        {"Tecplot variables on a line each",
+         {{"a.dat", "VARIABLES = \"X\" \"Y\" \"Z\"\nZONE I=300000, DATAPACKING=BLOCK\n" + values +
+                        "\n" + values + "\n" + values + "\n"}},
+         kCount},
+        {"OBJ polyline", {{"a.obj", "v 0 0 0\nv 1 0 0\n" + polyline + "\n"}}, 2},
+        {"MESH solution of the cells",
+         {{"a.mesh", "Vertices\n2\n0 0 0 0\n1 0 0 0\nEdges\n300000\n" + edges + "End\n"},
+          {"a.bb", "3 1 300000 1\n" + values + "\n"}},
+         2},
+    };
+    for (const auto& file : files) {
+        const LoadResult result = loadFiles(file.files);
+        ASSERT_EQ(result.status, errNone) << file.what;
+        EXPECT_EQ(result.model->blocks().front()->CountOfVertices(), file.points) << file.what;
+    }
+}
