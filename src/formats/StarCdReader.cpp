@@ -62,8 +62,8 @@ void requireTokens(Scanner& in, int count)
             throw errUnexpectedEnd;
 }
 
-/// Our own files end every cell with the same tail, so a line of theirs that is too short for it
-/// holds a cell of fewer corners, which only hexahedra are read as.
+/// Our own files end every cell with the same tail, so a line of theirs that runs short holds a
+/// cell of fewer than eight corners: a kind that is not read.
 void readCell(Scanner& in, std::vector<int>& corners)
 {
     try {
