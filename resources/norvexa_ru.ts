@@ -1179,6 +1179,10 @@ Do you want to continue?</source>
         <source>Error: writing there is not permitted.</source>
         <translation>Ошибка: запись туда запрещена.</translation>
     </message>
+    <message>
+        <source>Error: a cell refers to a point that is not in the file.</source>
+        <translation>Ошибка: ячейка ссылается на точку, которой нет в файле.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectsControl</name>

@@ -45,6 +45,8 @@ QString messageOf(errors status)
         return Norvexa::tr("Error: there is no space left on the disk.");
     case errNoPermission:
         return Norvexa::tr("Error: writing there is not permitted.");
+    case errPointIndex:
+        return Norvexa::tr("Error: a cell refers to a point that is not in the file.");
     default:
         return {};
     }

@@ -17,6 +17,7 @@ enum errors {
     errSaveBlocks = 9,
     errNoSpace = 10,      ///< The disk, or the user's share of it, is full.
     errNoPermission = 11, ///< The system refuses to write there.
+    errPointIndex = 12,   ///< A cell names a point that the block does not have.
 };
 
 /// The status that the exception being handled stands for. Call it only inside a handler.

@@ -80,7 +80,11 @@ errors MeshClass::prepare()
 {
     discardViewFaces();
     return guarded("prepare", [this] {
-        if (!holdsWholeCells(*this) || checkCells() || !tablesFit(*this) || !functionsFit(*this))
+        if (!holdsWholeCells(*this))
+            throw errUnknown;
+        if (checkCells())
+            throw errPointIndex;
+        if (!tablesFit(*this) || !functionsFit(*this))
             throw errUnknown;
         throwIfFailed(computeSize());
         throwIfFailed(computeCellsFuncs());

@@ -97,7 +97,8 @@ public:
 
     /// True when a cell names a point that the block does not have.
     bool checkCells() const;
-    /// errUnknown for such a cell, or for a table or function that does not fit the block. Builds
+    /// errPointIndex for such a cell, errUnknown for a cell cut short or a table or function that
+    /// does not fit the block. Builds
     /// nothing to draw: `constructViewFaces` and `updateDrawData` follow.
     errors prepare() override;
     /// `edges` are built when an edge mode first shows them.

@@ -162,6 +162,7 @@ void readSolution(Scanner& in, const std::vector<CellKind>& kinds, MeshClass& me
     const int fieldCount = in.nextInt();
     const int entityCount = in.nextInt();
     const int type = in.nextInt();
+    in.endHeader();
     in.readDataLine();
 
     std::int64_t cellCount = 0;

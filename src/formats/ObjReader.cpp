@@ -31,6 +31,8 @@ void readObj(Scanner& in, ModelClass& model)
     while (in.readDataLine()) {
         const std::string_view keyword = in.nextToken();
         if (keyword == "v") {
+            // The first line of a record tells that the file is of the format.
+            in.endHeader();
             mesh->points.push_back(in.nextPoint());
         } else if (keyword == "f") {
             readCorners(in, corners);

@@ -106,6 +106,7 @@ void readOff(Scanner& in, ModelClass& model)
     const int faceCount = in.nextInt();
     if (vertexCount < 1)
         throw errNoPoints;
+    in.endHeader();
 
     auto mesh = std::make_unique<MeshClass>();
     mesh->extrasPerVertex = countExtras(in, variant);

@@ -256,8 +256,10 @@ void readVertices(Scanner& in, int count, MeshClass& mesh)
 void readPly(Scanner& in, ModelClass& model)
 {
     checkSignature(in);
+    const std::vector<Element> elements = checkLayout(readElements(in));
+    in.endHeader();
     auto mesh = std::make_unique<MeshClass>();
-    for (const Element& element : checkLayout(readElements(in))) {
+    for (const Element& element : elements) {
         if (element.name == "vertex")
             readVertices(in, element.count, *mesh);
         else

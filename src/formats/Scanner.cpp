@@ -15,6 +15,8 @@
 namespace {
 
 constexpr std::int64_t kBufferSize = 1 << 16;
+/// Where any text file shows that it is text.
+constexpr std::size_t kTextProbeSize = 4096;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isSpace(char c)
@@ -219,10 +221,13 @@ Scanner::Scanner(const QString& path) : m_file(path)
         m_isSeparator[c] = isSpace(static_cast<char>(c));
 
     m_bytesOnDisk = m_file.size();
+    m_longestLine = kLongestHeaderLine;
     m_buffer.resize(std::min(kBufferSize, m_bytesOnDisk + 1));
     m_unread = {m_buffer.data(), m_buffer.data()};
     setLine(m_unread);
     refill();
+    if (m_unread.substr(0, kTextProbeSize).find('\0') != kNowhere)
+        throw errFileType;
     if (m_unread.starts_with(kByteOrderMark))
         m_unread.remove_prefix(kByteOrderMark.size());
 }
@@ -399,13 +404,18 @@ bool Scanner::readPhysicalLine()
 }
 
 /// Moves the unread bytes to the front of the buffer, which grows if they fill it, and reads on.
+/// They are one line then, and throw errFileType where it is a header line grown too long, or
+/// where it holds a NUL byte, which no text does: so a file that is not text is never held whole.
 bool Scanner::refill()
 {
     if (m_bytesOnDisk == 0)
         return false;
     const std::int64_t kept = std::ssize(m_unread);
+    const bool isFull = kept == std::ssize(m_buffer);
+    if (kept >= m_longestLine || (isFull && m_unread.find('\0') != kNowhere))
+        throw errFileType;
     std::memmove(m_buffer.data(), m_unread.data(), kept);
-    if (kept == std::ssize(m_buffer))
+    if (isFull)
         m_buffer.resize(kept + std::min(kept, m_bytesOnDisk));
 
     const std::int64_t wanted = std::min<std::int64_t>(std::ssize(m_buffer) - kept, m_bytesOnDisk);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,18 @@ bool containsNoCase(std::string_view text, std::string_view word);
 ///
 /// Lines end with LF or CRLF, and white space separates tokens. A view of a line or a token lasts
 /// until the next line is read.
+///
+/// The lines of a file are header lines until `endHeader`: each must end within
+/// `kLongestHeaderLine` bytes, or the file is refused with errFileType. So a file that is not of
+/// the format, such as one without line ends, is refused after a few reads instead of being held
+/// whole.
 class Scanner {
 public:
-    /// Throws errOpenFile.
+    /// Longer than any line of words that a header, a list or a one-record line holds.
+    static constexpr std::int64_t kLongestHeaderLine = std::int64_t{1} << 20;
+
+    /// Throws errOpenFile, and errFileType for a file whose first kilobytes hold a NUL byte, which
+    /// no text holds.
     explicit Scanner(const QString& path);
     /// Reads lines held in memory, separating tokens as `like` does.
     Scanner(std::string_view lines, const Scanner& like);
@@ -43,6 +53,9 @@ public:
     bool readDataLine();
     /// Makes the next read deliver the current line again, from its first token.
     void unreadLine() { m_repeatLine = true; }
+    /// The lines after the current one may be of any length: data lines hold as many values as
+    /// the writer put on them.
+    void endHeader() { m_longestLine = kNoLimit; }
 
     /// Without the white space at its ends.
     std::string_view line() const { return m_line; }
@@ -103,6 +116,8 @@ public:
     std::size_t plausibleCount(std::int64_t count, int tokensPerRecord) const;
 
 private:
+    static constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
+
     bool isSeparator(char c) const { return m_isSeparator[static_cast<unsigned char>(c)]; }
     const char* lineEnd() const { return m_line.data() + m_line.size(); }
     void setLine(std::string_view line);
@@ -120,6 +135,7 @@ private:
     std::string_view m_line;
     const char* m_cursor = nullptr;
     std::int64_t m_lineNumber = 0;
+    std::int64_t m_longestLine = kNoLimit;
     bool m_repeatLine = false;
     std::array<bool, 256> m_isSeparator{};
     std::vector<std::string_view> m_tokens;

@@ -62,16 +62,28 @@ void requireTokens(Scanner& in, int count)
             throw errUnexpectedEnd;
 }
 
-void readCells(Scanner& in, MeshClass& mesh)
+/// Our own files end every cell with the same tail, so a line of theirs that runs short holds a
+/// cell of fewer than eight corners: a kind that is not read.
+void readCell(Scanner& in, std::vector<int>& corners)
 {
-    reserveForRest(mesh.cells[cellHexahedron], in.maxTokensLeft() / (1 + kCorners) * kCorners);
-    while (in.readNextLine()) {
+    try {
         in.nextToken();
         for (int corner = 0; corner < kCorners; ++corner)
-            mesh.cells[cellHexahedron].push_back(pointIndexOf(in.nextInt()));
+            corners.push_back(pointIndexOf(in.nextInt()));
         if (in.line().ends_with(kCellTail))
             requireTokens(in, kCellTailFields);
+    } catch (errors status) {
+        throw status == errUnexpectedEnd && in.line().ends_with(kCellTail) ? errPrimitiveType
+                                                                           : status;
     }
+}
+
+void readCells(Scanner& in, MeshClass& mesh)
+{
+    std::vector<int>& corners = mesh.cells[cellHexahedron];
+    reserveForRest(corners, in.maxTokensLeft() / (1 + kCorners) * kCorners);
+    while (in.readNextLine())
+        readCell(in, corners);
 }
 
 /// How much longer the four side edges of a cell become when its top face is turned by half.

@@ -81,8 +81,9 @@ void readSolid(Scanner& in, MeshClass& mesh)
 void loadTextSTL(Scanner& in, ModelClass& model)
 {
     auto mesh = std::make_unique<MeshClass>();
-    mesh->points.reserve(in.bytesLeft() / kShortestTextFacet * 3);
+    // After the first line, which a file that only begins like one does not get past.
     in.readDataLine();
+    mesh->points.reserve(in.bytesLeft() / kShortestTextFacet * 3);
     mesh->name = solidName(in.line());
     do {
         readSolid(in, *mesh);

@@ -137,6 +137,8 @@ void readSolution(Scanner& in, ModelClass& model)
 {
     in.setCommaSeparates(true);
     const QStringList names = readTecplotSolutionHeader(in);
+    // As in the file that it serves.
+    in.endHeader();
     TecplotZoneHeaders headers(in, names.size(), TecplotZoneHeaders::File::Solution);
     SharedVariables shared;
     for (const auto& grid : model.grids) {
@@ -171,6 +173,9 @@ errors loadTecplot(ModelClass& model, const QString& path)
     return readTextFile(path, [&](Scanner& in) {
         in.setCommaSeparates(true);
         const TecplotFileHeader header = readTecplotFileHeader(in);
+        // A zone header ends only where the first line of its data is read, and that line may
+        // hold all the values of a variable.
+        in.endHeader();
         model.setName(header.title);
         if (readZones(in, header.variables, model))
             loadTecplotData(model, path);

@@ -55,10 +55,11 @@ public:
         auto& dimensions = m_header.dimensions;
         std::fill(std::ranges::find(dimensions, std::optional<int>()), dimensions.end(),
                   std::nullopt);
-        if (!isComplete())
-            throw fileEnded ? errUnexpectedEnd : errUnknown;
+        // Elements in blocks are a layout that is not read, whatever else the header says.
         if (m_header.type == TecplotZoneType::FiniteElement && m_header.isBlockPacked)
             throw errPrimitiveType;
+        if (!isComplete())
+            throw fileEnded ? errUnexpectedEnd : errUnknown;
         return m_header;
     }
 

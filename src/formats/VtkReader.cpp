@@ -41,10 +41,12 @@ Dataset readHeader(Scanner& in, ModelClass& model)
     readHeaderLine(in);
     if (in.line() != "ASCII") {
         qCWarning(failureLog) << "Binary format detected!";
-        throw errOpenFile;
+        throw errFileType;
     }
     readHeaderLine(in);
-    return datasetNamedIn(in.line());
+    const Dataset dataset = datasetNamedIn(in.line());
+    in.endHeader();
+    return dataset;
 }
 
 void readAttributeBlock(Scanner& in, std::string_view keyword, const VtkDatasetShape& shape,

@@ -142,13 +142,14 @@ TEST_F(Opening, AFailedLoadShowsItsMessageAndChangesNothing)
     for (const char* fifo : {"pipe.stl", "pipe.hx"})
         ASSERT_EQ(mkfifo(QFile::encodeName(files.path(fifo)).constData(), 0600), 0);
 
-    for (const auto& [name, message] : {std::pair<QString, QString>{"notes.txt", "Error filetype."},
-                                        {"short.off", "Error: the file is unexpectedly ended."},
-                                        {"short.vtk", "Error: the file is unexpectedly ended."},
-                                        {"loose.off", "Unknown error open file."},
-                                        {"gone.hx", "Error opening file."},
-                                        {"pipe.stl", "Error opening file."},
-                                        {"pipe.hx", "Error opening file."}}) {
+    for (const auto& [name, message] :
+         {std::pair<QString, QString>{"notes.txt", "Error filetype."},
+          {"short.off", "Error: the file is unexpectedly ended."},
+          {"short.vtk", "Error: the file is unexpectedly ended."},
+          {"loose.off", "Error: a cell refers to a point that is not in the file."},
+          {"gone.hx", "Error opening file."},
+          {"pipe.stl", "Error opening file."},
+          {"pipe.hx", "Error opening file."}}) {
         dialogs.answerMessage();
         open(name);
         EXPECT_EQ(dialogs.lastMessage().text, name + ": " + message);

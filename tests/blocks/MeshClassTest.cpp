@@ -5,24 +5,31 @@ using testing::IsEmpty;
 
 TEST(MeshClass, RefusesCellsAndTablesThatDoNotFit)
 {
-    const std::vector<std::pair<const char*, void (*)(MeshClass&)>> damages{
-        {"point past the end", [](MeshClass& m) { m.cells[cellTetrahedron][7] = 5; }},
-        {"negative point", [](MeshClass& m) { m.cells[cellTetrahedron][0] = -1; }},
-        {"part of a cell", [](MeshClass& m) { m.cells[cellTetrahedron].pop_back(); }},
-        {"few materials", [](MeshClass& m) { setMaterials(m, cellTetrahedron, {1}); }},
-        {"empty cell function", [](MeshClass& m) { m.cellFunctions.emplace_back(); }},
+    const struct {
+        const char* name;
+        void (*damage)(MeshClass&);
+        errors status;
+    } damages[]{
+        {"point past the end", [](MeshClass& m) { m.cells[cellTetrahedron][7] = 5; },
+         errPointIndex},
+        {"negative point", [](MeshClass& m) { m.cells[cellTetrahedron][0] = -1; }, errPointIndex},
+        {"part of a cell", [](MeshClass& m) { m.cells[cellTetrahedron].pop_back(); }, errUnknown},
+        {"few materials", [](MeshClass& m) { setMaterials(m, cellTetrahedron, {1}); }, errUnknown},
+        {"empty cell function", [](MeshClass& m) { m.cellFunctions.emplace_back(); }, errUnknown},
         {"short vertex function",
          [](MeshClass& m) {
              m.vertexFunctions.push_back({1, 2});
-         }},
-        {"few flags", [](MeshClass& m) { m.cellVisible = flagsOf(cellTetrahedron, {1}); }},
+         },
+         errUnknown},
+        {"few flags", [](MeshClass& m) { m.cellVisible = flagsOf(cellTetrahedron, {1}); },
+         errUnknown},
     };
-    for (const auto& [name, damage] : damages) {
+    for (const auto& [name, damage, status] : damages) {
         SCOPED_TRACE(name);
         const auto mesh = makeTwoTetrahedra();
         show(*mesh);
         damage(*mesh);
-        EXPECT_EQ(mesh->prepare(), errUnknown);
+        EXPECT_EQ(mesh->prepare(), status);
         EXPECT_THAT(mesh->triangles, IsEmpty());
     }
 }

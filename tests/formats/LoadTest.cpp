@@ -1,15 +1,20 @@
+#include "ReaderTable.h"
+#include "SavedModels.h"
 #include "base/MemoryGuard.h"
 #include "formats/Companions.h"
+#include "support/Blocks.h"
 #include "support/MemoryLimit.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
+#include <QtEndian>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -33,6 +38,58 @@ TEST(Load, LeavesTheModelAloneForAnUnknownSuffix)
     EXPECT_EQ(status, errFileType);
     EXPECT_TRUE(model->fileName.isEmpty());
     EXPECT_FALSE(isSupportedFile("a.off.txt"));
+}
+
+namespace {
+
+/// Three points and a triangle in big-endian numbers, as a file written in binary holds them.
+std::string binaryVtk()
+{
+    std::string file = "# vtk DataFile Version 3.0\nt\nBINARY\nDATASET POLYDATA\nPOINTS 3 float\n";
+    for (const float value : {0.F, 0.F, 0.F, 1.F, 0.F, 0.F, 0.F, 1.F, 0.F}) {
+        const auto bits = qToBigEndian(std::bit_cast<quint32>(value));
+        file.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    }
+    file += "\nPOLYGONS 1 4\n";
+    for (const qint32 value : {3, 0, 1, 2}) {
+        const auto bits = qToBigEndian(value);
+        file.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    }
+    return file;
+}
+
+std::vector<FileContent> savedStarCd(const ModelClass& model)
+{
+    return {{"a.vrt", savedBytes(model, SaveFormat::StarCD, ".vrt")},
+            {"a.cel", savedBytes(model, SaveFormat::StarCD, ".cel")}};
+}
+
+} // namespace
+
+// Files that other programs write, and one that this program writes for others to read.
+TEST(Load, RefusesFilesThatItDoesNotReadWithTheirCause)
+{
+    const auto tetrahedra = modelToSave(makeTetrahedra(1, 1, 1));
+    expectRows({
+        {"binary VTK", {{"a.vtk", binaryVtk()}}, errFileType},
+        {"Tecplot elements in blocks",
+         {{"a.dat", "TITLE = \"t\"\nVARIABLES = \"X\" \"Y\" \"Z\" \"p\"\n"
+                    "ZONE NODES = 4, ELEMENTS = 1,\n"
+                    "DATAPACKING = BLOCK, ZONETYPE = FETETRAHEDRON, "
+                    "VARLOCATION = ([4] = CELLCENTERED)\n"
+                    "0 1 0 0\n0 0 1 0\n0 0 0 1\n7\n1 2 3 4\n"}},
+         errPrimitiveType},
+        {"StarCD tetrahedra that this program saved", savedStarCd(*tetrahedra), errPrimitiveType},
+        {"VTK points numbered from 1",
+         {{"a.vtk", "# vtk DataFile Version 2.0\nt\nASCII\nDATASET UNSTRUCTURED_GRID\n"
+                    "POINTS 4 double\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n\nCELLS 1 5\n4 1 2 3 4\n\n"
+                    "CELL_TYPES 1\n10\n\nCELL_DATA 1\nSCALARS region int 1\n"
+                    "LOOKUP_TABLE default\n1\n"}},
+         errPointIndex},
+        {"a mesh of another suffix",
+         {{"a.msh", "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n"}},
+         errFileType},
+    });
 }
 
 TEST(Load, EveryReaderReportsAMissingFile)

@@ -96,8 +96,8 @@ TEST(OffReader, RefusesBrokenFiles)
         {"face of one point", offFaces(1, "1 0\n"), errFacePoints},
         {"face of 101 points", offFaces(1, "101" + ones(101)), errPrimitiveType},
         {"material missing", offFaces(2, "3 0 1 2 7\n3 0 1 2\n"), errUnexpectedEnd},
-        {"index outside", offFaces(1, "3 0 1 3\n"), errUnknown},
-        {"index not a number", offFaces(1, "3 0 1 nan\n"), errUnknown},
+        {"index outside", offFaces(1, "3 0 1 3\n"), errPointIndex},
+        {"index not a number", offFaces(1, "3 0 1 nan\n"), errPointIndex},
     });
 }
 
@@ -111,7 +111,7 @@ TEST(ObjReader, ReadsGoodFilesAndRefusesBrokenOnes)
         {"polyline of one point", objFaces("l 2"), errFacePoints},
         {"101 corners", objFaces("f" + ones(101)), errPrimitiveType},
         {"one corner", objFaces("f 1"), errFacePoints},
-        {"relative indices", objFaces("f -1 -2 -3"), errUnknown},
+        {"relative indices", objFaces("f -1 -2 -3"), errPointIndex},
         {"short vertex", objFaces("v 1 2"), errUnexpectedEnd},
         {"no vertices", {{"a.obj", "f 1 2 3\n"}}, errNoPoints},
     });

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <limits>
 #include <random>
+#include <variant>
 
 using testing::ElementsAre;
 
@@ -135,4 +136,47 @@ TEST(Scanner, ReadsValuesAcrossBuffersAndLinesLongerThanOne)
     }
     EXPECT_FALSE(scanner.seekToken());
     EXPECT_EQ(scanner.bytesLeft(), 0);
+}
+
+// A file that is not of the format must not be held whole to find that out, and one that is must
+// read as it did, however long its data lines.
+TEST(Scanner, BoundsTheLinesOfTheHeaderOnly)
+{
+    constexpr auto kBound = static_cast<std::size_t>(Scanner::kLongestHeaderLine);
+    const std::string longest(kBound - 1, '7');
+    const std::string tooLong(kBound, '7');
+    const struct {
+        const char* what;
+        std::string second; ///< The line after "a".
+        bool afterHeader;
+        std::variant<errors, std::size_t> expected; ///< The length of the line read.
+    } cases[] = {
+        {"longest header line", longest, false, longest.size()},
+        {"header line too long", tooLong, false, errFileType},
+        {"data line", tooLong + tooLong, true, 2 * tooLong.size()},
+        {"NUL in a long data line", std::string(100'000, '7') + '\0' + tooLong, true, errFileType},
+    };
+    for (const auto& c : cases) {
+        const TempFiles files;
+        Scanner scanner(files.write("lines", "a\n" + c.second + "\n"));
+        ASSERT_TRUE(scanner.readNextLine());
+        if (c.afterHeader)
+            scanner.endHeader();
+        std::variant<errors, std::size_t> read;
+        try {
+            while (scanner.readNextLine())
+                read = scanner.line().size();
+        } catch (errors status) {
+            read = status;
+        }
+        EXPECT_EQ(read, c.expected) << c.what;
+    }
+    const TempFiles files;
+    const QString binary = files.write("binary", std::string("OFF\n\0\n", 6) + longest);
+    try {
+        Scanner scanner(binary);
+        ADD_FAILURE() << "a NUL byte at the start is taken for text";
+    } catch (errors status) {
+        EXPECT_EQ(status, errFileType);
+    }
 }

@@ -148,8 +148,12 @@ TEST(TecplotReader, RefusesBrokenFiles)
         {"another type", kXyzp + kRow + elements("ET=LINESEG", "1 2\n"), errUnknown},
         {"short element", kXyzp + elements("ET=TRIANGLE", "1    2\n"), errUnexpectedEnd},
         {"point outside the zone", kXyzp + elements("ET=TRIANGLE", "1 2 -2147483648\n"),
-         errUnknown},
+         errPointIndex},
         {"block-packed elements", kXyzp + "ZONE N=4 E=1 ET=TRIANGLE\n" + kNodes + "1 2 3\n",
+         errPrimitiveType},
+        {"block-packed elements counted before the line of the type",
+         kXyzp + "ZONE NODES = 4, ELEMENTS = 1,\nDATAPACKING = BLOCK, ZONETYPE = FETETRAHEDRON\n" +
+             "0 1 0 0\n0 0 1 0\n0 0 0 1\n1 2 3 4\n1 2 3 4\n",
          errPrimitiveType},
         {"zones that differ in what is cell-centred", kXyzp + kRow + kCellRow, errPrimitiveType},
         {"a cell-centred coordinate", kXyz + "ZONE I=1 VARLOCATION=([1]=CELLCENTERED)\n1 2 3\n",

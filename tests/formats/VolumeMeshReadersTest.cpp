@@ -55,8 +55,11 @@ TEST(StarCdReader, ReadsGoodFilesAndRefusesBrokenOnes)
         {"four tokens are not split", starCd("1 1.0-2.0 3 4\n", ""), "0 3 4"},
         {"short vertex", starCd("1 1.0 2.0\n", ""), errUnexpectedEnd},
         {"no vertices", starCd("\n", kPlainCell), errNoPoints},
-        {"prism with our tail", starCd(kCubeLines, "1 1 2 3 5 6 7  7\t1\t1\n"), errUnexpectedEnd},
-        {"vertex outside", starCd(kCubeLines, "1 1 2 3 4 5 6 7 9\n"), errUnknown},
+        {"prism with our tail", starCd(kCubeLines, "1 1 2 3 5 6 7  7\t1\t1\n"), errPrimitiveType},
+        {"tetrahedron with our tail", starCd(kCubeLines, kPlainCell + "2 1 2 3 5  7\t1\t1\n"),
+         errPrimitiveType},
+        {"cell cut short", starCd(kCubeLines, "1 1 2 3 4 5 6 7\n"), errUnexpectedEnd},
+        {"vertex outside", starCd(kCubeLines, "1 1 2 3 4 5 6 7 9\n"), errPointIndex},
         {"no cell file", {{"a.vrt", kCubeLines}}, errOpenFile},
     });
 }

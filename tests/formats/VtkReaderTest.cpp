@@ -35,7 +35,7 @@ TEST(VtkReader, ReadsTheHeader)
     EXPECT_EQ(named.model->name, "A title");
     for (const char* form : {"ascii", "BINARY"}) {
         const std::string file = std::string("v\nt\n") + form + "\nDATASET " + kTriangle;
-        EXPECT_EQ(loadFiles({{"a.vtk", file}}).status, errOpenFile) << form;
+        EXPECT_EQ(loadFiles({{"a.vtk", file}}).status, errFileType) << form;
     }
     // The header cut before each of its four lines.
     std::size_t end = 0;
@@ -165,7 +165,7 @@ TEST(VtkReader, RefusesBrokenFiles)
          errUnexpectedEnd},
         {"too few points for the type", kUnstructured + "CELLS 1 4\n3 0 1 2\nCELL_TYPES 1\n12\n",
          errPrimitiveType},
-        {"point outside the block", kPolyData + "POLYGONS 1 4\n3 0 1 8\n", errUnknown},
+        {"point outside the block", kPolyData + "POLYGONS 1 4\n3 0 1 8\n", errPointIndex},
         {"cells with offsets", kUnstructured + "CELLS" + offsets, errPrimitiveType},
         {"lines with offsets", kPolyData + "LINES" + offsets, errPrimitiveType},
         {"short array line", kTriangle + "FIELD f 1\na 1\n1 2 3\n", errUnexpectedEnd},

@@ -48,7 +48,7 @@ TEST(Model, ReportsABlockThatCannotBePrepared)
 {
     ModelClass model;
     model.meshes.push_back(makeMesh({{0, 0, 0}}, {{cellTriangle, {0, 1, 2}}}));
-    EXPECT_EQ(model.prepareData(), errUnknown);
+    EXPECT_EQ(model.prepareData(), errPointIndex);
 }
 
 TEST(Model, ModesFallBackToWhatTheModelHas)
