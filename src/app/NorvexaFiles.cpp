@@ -78,6 +78,7 @@ void Norvexa::openFile()
         loadModelList(paths.front());
         return;
     }
+    const RecentFiles::Batch recentOnce(*m_recentFiles);
     for (const QString& path : paths)
         openChosenFile(path);
 }
