@@ -16,9 +16,12 @@ inline Float3 vecNormalize(const Float3& v)
 }
 
 /// The unit normal in single precision; for a triangle without area, its short cross product.
+/// The sides are taken in double precision first: far from the origin, points rounded to single
+/// precision lie so far apart that the sides of a small triangle would be lost, and a model there
+/// would be lit unlike the same model at the origin.
 inline Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2)
 {
-    return vecNormalize(vecCross(toFloat(p1) - toFloat(p0), toFloat(p2) - toFloat(p0)));
+    return vecNormalize(vecCross(toFloat(p1 - p0), toFloat(p2 - p0)));
 }
 
 /// The area of the fan from the first corner.
