@@ -123,6 +123,14 @@ void IntersectPlaneClass::applyStep(const TransformClass& step)
 
 void IntersectPlaneClass::draw() const
 {
-    drawPrimitive(GL_LINE_LOOP, polygon);
-    drawPrimitive(GL_TRIANGLE_FAN, polygon);
+    // Relative to a corner, as the blocks draw relative to their middles: OpenGL would round the
+    // corners of a plane far from the origin, and the large translation back to the view.
+    const _DREAL3 origin = polygon.empty() ? _DREAL3{} : toDouble(polygon.front());
+    const ScopedOrigin placed(origin);
+    std::vector<Float3> corners;
+    corners.reserve(polygon.size());
+    for (const Float3& corner : polygon)
+        corners.push_back(toFloat(toDouble(corner) - origin));
+    drawPrimitive(GL_LINE_LOOP, corners);
+    drawPrimitive(GL_TRIANGLE_FAN, corners);
 }
