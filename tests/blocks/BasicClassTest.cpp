@@ -68,8 +68,9 @@ std::unique_ptr<MeshClass> plateTriangles(const _DREAL3& corner)
 std::unique_ptr<BasicClass> shownBlock(std::unique_ptr<BasicClass> block, bool smooth)
 {
     EXPECT_EQ(block->prepare(), errNone);
-    if (auto* mesh = dynamic_cast<MeshClass*>(block.get()))
+    if (auto* mesh = dynamic_cast<MeshClass*>(block.get())) {
         EXPECT_EQ(mesh->constructViewFaces({}), errNone);
+    }
     EXPECT_EQ(block->updateDrawData({}, smooth), errNone);
     return block;
 }
