@@ -273,6 +273,20 @@ TEST_F(Pictures, AModelFarFromTheOriginIsLitAsAtTheOrigin)
                 << (output == 0 ? "the screen" : qPrintable(kSuffixes[int(output) - 1]));
 }
 
+TEST_F(Pictures, AModelFarFromTheOriginIsPlacedAsAtTheOrigin)
+{
+    // With its box, which shows where the model was measured.
+    const auto shown = [&](const char* name, const _DREAL3& corner) {
+        open(QString("%1.off").arg(name), curvedPlateOff(corner));
+        trigger("actionViewBoundingBox");
+        const QImage picture = frame();
+        trigger("actionRemove");
+        return picture;
+    };
+    const QImage near = shown("near", {});
+    EXPECT_LT(countDifferences(shown("far", {1e6, 2e6, -5e5}), near, 16), 640 * 400 / 1000);
+}
+
 TEST_F(Pictures, APngIsCompressed)
 {
     showFunction();

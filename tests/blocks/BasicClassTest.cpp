@@ -11,8 +11,8 @@ TEST(Block, SizeAndRangesLeaveOutWhatIsNotFinite)
     block.points = {{NAN, 50, 0}, {0, 0, 0}, {0, 0, 0}, {3, 0, 0}, {1, 4, 0}, {1e300, 0, 0}};
     block.addVertexFunction({NAN, 2, -1, INFINITY, 0, 0});
     ASSERT_EQ(block.computeSize(), errNone);
-    EXPECT_EQ(block.size.min, Float3{});
-    EXPECT_EQ(block.size.max, (Float3{3, 4, 0}));
+    EXPECT_EQ(block.size.min, _DREAL3{});
+    EXPECT_EQ(block.size.max, (_DREAL3{3, 4, 0}));
     EXPECT_EQ(block.size.viewSize, 7.5F);
     EXPECT_EQ(block.vertexFunctionRanges, std::vector{ValueRange::between(-1, 2)});
 
