@@ -15,6 +15,7 @@ void drawPickedPoints(const ModelClass& model, const DrawSettings& settings)
     const _DREAL3 origin = points.empty() ? _DREAL3{} : points.front();
     const ScopedOrigin placed(origin);
     std::vector<Float3> ends;
+    ends.reserve(points.size());
     for (const _DREAL3& point : points)
         ends.push_back(toFloat(point - origin));
 
