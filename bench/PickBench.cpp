@@ -16,7 +16,7 @@ void measurePick(benchmark::State& state, PickType type, double pixelsWide)
     ModelClass& model = models.append(makeShownModel(makeTriangles(1000, 500)));
     const double pixel = viewVolume(models, kViewPixels).pixelSize();
     model.transform->scale(static_cast<float>(pixelsWide * pixel / 1000));
-    model.transform->centerOn(toDouble(model.center));
+    model.transform->centerOn(model.center);
     const ViewVolume volume = viewVolume(models, kViewPixels);
 
     const QPoint middle(kViewPixels.width() / 2, kViewPixels.height() / 2);

@@ -4,21 +4,26 @@
 #include "blocks/Geometry.h"
 #include "blocks/SmoothNormals.h"
 
+#include <algorithm>
+
 namespace {
 
+/// A point beyond single precision is not drawn, and so not measured.
 BlockSize measure(std::span<const _DREAL3> points)
 {
-    ValueRange x, y, z;
+    BlockSize size;
     for (const _DREAL3& point : points) {
         if (!isFinite(toFloat(point)))
             continue;
-        x.add(point.x);
-        y.add(point.y);
-        z.add(point.z);
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            size.min[axis] = size.empty ? point[axis] : std::min(size.min[axis], point[axis]);
+            size.max[axis] = size.empty ? point[axis] : std::max(size.max[axis], point[axis]);
+        }
+        size.empty = false;
     }
-    const Float3 min{x.min, y.min, z.min};
-    const Float3 max{x.max, y.max, z.max};
-    return {min, max, length((min + max) * 0.5F) + length(max - min), x.empty};
+    size.viewSize =
+        static_cast<float>(length((size.min + size.max) * 0.5) + length(size.max - size.min));
+    return size;
 }
 
 } // namespace

@@ -24,10 +24,12 @@ class ColorScaleTexture;
 using Edge = std::array<int, 2>;
 using Triangle = std::array<int, 3>;
 
-/// Over the finite points of a block; all 0 when it has none.
+/// Over the finite points of a block; all 0 when it has none. In double precision, as the points:
+/// far from the origin, single precision would move the box and its middle by more than a small
+/// model's size.
 struct BlockSize {
-    Float3 min;
-    Float3 max;
+    _DREAL3 min;
+    _DREAL3 max;
     float viewSize = 0; ///< The distance of the middle from the origin, plus the diagonal.
     bool empty = true;
 };

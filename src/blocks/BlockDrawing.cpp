@@ -694,7 +694,7 @@ void BasicClass::buildFacesByIndex(std::span<const float> coordinates)
 
 void BasicClass::buildDrawData(const BlockStyle& style)
 {
-    const _DREAL3 origin = size.empty ? _DREAL3{} : toDouble((size.min + size.max) * 0.5F);
+    const _DREAL3 origin = size.empty ? _DREAL3{} : (size.min + size.max) * 0.5;
     if (std::exchange(m_drawOrigin, origin) != origin) {
         m_buffers.invalidate(DrawBuffers::Positions);
         m_buffers.invalidate(DrawBuffers::CornerPositions);

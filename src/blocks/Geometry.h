@@ -15,10 +15,19 @@ inline Float3 vecNormalize(const Float3& v)
     return size >= kShortest ? v * static_cast<float>(1.0 / size) : v;
 }
 
-/// The unit normal in single precision; for a triangle without area, its short cross product.
+/// The unit normal in single precision of a triangle with this cross product of two sides; for a
+/// triangle without area, the short cross product itself.
+inline Float3 crossNormal(const _DREAL3& cross)
+{
+    return vecNormalize(toFloat(cross));
+}
+
+/// The sides are taken in double precision: far from the origin, points rounded to single
+/// precision lie so far apart that the sides of a small triangle would be lost, and a model there
+/// would be lit unlike the same model at the origin.
 inline Float3 triangleNormal(const _DREAL3& p0, const _DREAL3& p1, const _DREAL3& p2)
 {
-    return vecNormalize(vecCross(toFloat(p1) - toFloat(p0), toFloat(p2) - toFloat(p0)));
+    return crossNormal(vecCross(p1 - p0, p2 - p1));
 }
 
 /// The area of the fan from the first corner.

@@ -13,10 +13,10 @@ namespace {
 
 /// Points on one line rarely give a cross product of exactly 0; what rounding leaves of it has no
 /// meaningful direction.
-bool hasArea(const _DREAL3& side, const _DREAL3& nextSide, double squared, double nextSquared)
+/// `cross` is that of the two sides, whose squared lengths follow.
+bool hasArea(const _DREAL3& cross, double squared, double nextSquared)
 {
     constexpr double kSquaredSineLimit = 1e-24;
-    const _DREAL3 cross = vecCross(side, nextSide);
     return dot(cross, cross) > kSquaredSineLimit * squared * nextSquared;
 }
 
@@ -74,7 +74,8 @@ Float3 unitNormal(const Float3& normal)
 
 bool addsNormal(const _DREAL3& side, const _DREAL3& nextSide, const Float3& normal)
 {
-    return hasArea(side, nextSide, dot(side, side), dot(nextSide, nextSide)) && isFinite(normal);
+    return hasArea(vecCross(side, nextSide), dot(side, side), dot(nextSide, nextSide)) &&
+           isFinite(normal);
 }
 
 /// What a triangle gives the points on it.
@@ -94,11 +95,13 @@ Share shareOf(std::span<const _DREAL3> points, std::span<const std::uint8_t> sha
 {
     const auto [a, b, c] = triangle;
     const std::array sides{points[b] - points[a], points[c] - points[b], points[a] - points[c]};
-    const Float3 normal = triangleNormal(points[a], points[b], points[c]);
+    // That of `triangleNormal`, whose sides these are.
+    const _DREAL3 cross = vecCross(sides[0], sides[1]);
+    const Float3 normal = crossNormal(cross);
     Share share{{normal.x, normal.y, normal.z}, {}, Share::None};
     const std::array squared{dot(sides[0], sides[0]), dot(sides[1], sides[1]),
                              dot(sides[2], sides[2])};
-    if (!hasArea(sides[0], sides[1], squared[0], squared[1]) || !isFinite(normal))
+    if (!hasArea(cross, squared[0], squared[1]) || !isFinite(normal))
         return share;
     if ((shared[a] | shared[b] | shared[c]) == 0) {
         share.kind = Share::Alone;

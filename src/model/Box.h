@@ -24,10 +24,10 @@ constexpr std::array<std::array<int, 2>, 12> kBoxEdges{{{1, 0},
 /// The margin of the box in which the cutting plane is shown.
 constexpr double kPlaneBoxMargin = 0.1;
 
-using BoxCorners = std::array<Float3, 8>;
+using BoxCorners = std::array<_DREAL3, 8>;
 
 /// The corners of a box enlarged on every side by `margin` times its extent.
-BoxCorners boxCorners(const Float3& min, const Float3& max, double margin);
+BoxCorners boxCorners(const _DREAL3& min, const _DREAL3& max, double margin);
 
 /// Its twelve edges, in the current colour and line width.
-void drawBoundingBox(const Float3& min, const Float3& max, double margin);
+void drawBoundingBox(const _DREAL3& min, const _DREAL3& max, double margin);

@@ -6,10 +6,19 @@
 
 namespace {
 
-float meanOf(const NodeValues& values, int first, int count)
+double meanOf(const NodeValues& values, int first, int count)
 {
     const auto begin = values.begin() + first;
-    return static_cast<float>(std::accumulate(begin, begin + count, 0.0) / count);
+    return std::accumulate(begin, begin + count, 0.0) / count;
+}
+
+/// The centres of each face and of the cell take the means of the corners.
+template <typename Narrow>
+void fillMeans(NodeValues& values, Narrow narrow)
+{
+    for (int face = 0; face < kCellFaceCount; ++face)
+        values[kFirstCentreNode + face] = narrow(meanOf(values, 4 * face, 4));
+    values[kCellCentreNode] = narrow(meanOf(values, 0, 8));
 }
 
 /// The points at which the surface crosses the edges between the nodes, then the nodes to keep.
@@ -102,8 +111,12 @@ SplitCell::SplitCell(const GridClass& grid, int i, int j, int k)
                          (4 * static_cast<std::uint64_t>(grid.nj) - 3)},
       m_slab(i), m_name(static_cast<std::uint32_t>(grid.pointIndex(i, j, k)) + 1)
 {
-    for (std::size_t axis = 0; axis < m_coordinates.size(); ++axis)
-        m_coordinates[axis] = sample([&](int point) { return grid.points[point][axis]; });
+    // The coordinates keep their centres in double precision, as the points do.
+    for (std::size_t axis = 0; axis < m_coordinates.size(); ++axis) {
+        for (int node = 0; node < kFirstCentreNode; ++node)
+            m_coordinates[axis][node] = grid.points[m_corners[node / 4][node % 4]][axis];
+        fillMeans(m_coordinates[axis], [](double mean) { return mean; });
+    }
     const int first = grid.pointIndex(i, j, k);
     const int layer = grid.ni * grid.nj;
     for (int node = 0; node < kFirstCentreNode; ++node) {
@@ -136,7 +149,7 @@ CutPolygon SplitCell::facingUp(CutPolygon polygon, SharedPoints& shared) const
         return polygon;
     auto& corners = polygon.corners;
     const auto at = [&](const CutPoint& point) { return cellPoint(point, shared).position; };
-    const Float3 middle = at(corners[1]);
+    const _DREAL3 middle = at(corners[1]);
     if (vecCross(middle - at(corners[0]), at(corners[2]) - middle).z < 0)
         std::swap(corners[1], corners[polygon.size - 1]);
     return polygon;
@@ -144,15 +157,13 @@ CutPolygon SplitCell::facingUp(CutPolygon polygon, SharedPoints& shared) const
 
 void SplitCell::fillCentres(NodeValues& values)
 {
-    for (int face = 0; face < kCellFaceCount; ++face)
-        values[kFirstCentreNode + face] = meanOf(values, 4 * face, 4);
-    values[kCellCentreNode] = meanOf(values, 0, 8);
+    fillMeans(values, [](double mean) { return static_cast<float>(mean); });
 }
 
-Float3 SplitCell::position(const CutPoint& point) const
+_DREAL3 SplitCell::position(const CutPoint& point) const
 {
-    return {point.interpolate(m_coordinates[0]), point.interpolate(m_coordinates[1]),
-            point.interpolate(m_coordinates[2])};
+    return {point.exactly(m_coordinates[0]), point.exactly(m_coordinates[1]),
+            point.exactly(m_coordinates[2])};
 }
 
 std::uint64_t SplitCell::placeOf(const CutPoint& point) const

@@ -33,8 +33,14 @@ struct CutPoint {
     /// In single precision.
     float interpolate(const NodeValues& values) const
     {
+        return static_cast<float>(exactly(values));
+    }
+    /// In double precision, as coordinates need: rounded to single precision, the points of a
+    /// grid far from the origin would snap to steps larger than its cells.
+    double exactly(const NodeValues& values) const
+    {
         const double start = values[from];
-        return static_cast<float>(from == to ? start : start + t * (values[to] - start));
+        return from == to ? start : start + t * (values[to] - start);
     }
 };
 
@@ -65,7 +71,7 @@ public:
     struct CellPoint {
         std::uint32_t cell = 0; ///< Which cell learnt it, never 0.
         int number = -1;        ///< -1 until a polygon of the cell took the point.
-        Float3 position;
+        _DREAL3 position;
     };
 
     /// The record of the point for that cell. A record left by another cell starts afresh, with
@@ -131,7 +137,7 @@ public:
                 int& number = shared.numberAt(placeOf(point), alongOf(point), m_slab);
                 if (number < 0) {
                     number = checkedCount(mesh.points.size());
-                    mesh.points.push_back(toDouble(known.position));
+                    mesh.points.push_back(known.position);
                     onNewPoint(point);
                 }
                 known.number = number;
@@ -159,7 +165,7 @@ private:
     using NodePlace = std::array<std::uint64_t, 3>;
 
     static void fillCentres(NodeValues& values);
-    Float3 position(const CutPoint& point) const;
+    _DREAL3 position(const CutPoint& point) const;
 
     GridClass::CellCorners m_corners;
     std::array<NodeValues, 3> m_coordinates;

@@ -8,8 +8,9 @@
 
 namespace {
 
-/// Gathers cells of a grid as hexahedra. Their points are numbered in the order of first use and
-/// pass through single precision.
+/// Gathers cells of a grid as hexahedra. Their points are numbered in the order of first use, and
+/// their values pass through single precision. The points stay exact: rounded, those of a grid far
+/// from the origin would snap to steps larger than its cells.
 class CubeCollector {
 public:
     explicit CubeCollector(const GridClass& grid)
@@ -42,7 +43,7 @@ private:
     {
         if (m_newNumbers[point] == kUnused) {
             m_newNumbers[point] = m_mesh->CountOfVertices();
-            m_mesh->points.push_back(toDouble(toFloat(m_grid.points[point])));
+            m_mesh->points.push_back(m_grid.points[point]);
             for (int function = 0; function < m_grid.CountOfFunctions(); ++function)
                 m_mesh->vertexFunctions[function].push_back(
                     static_cast<float>(m_grid.vertexFunctions[function][point]));

@@ -15,7 +15,7 @@ using CornerValues = std::array<double, 8>;
 
 /// A point of the section, with one bit for each face of the box that it lies on.
 struct SectionPoint {
-    Float3 position;
+    _DREAL3 position;
     unsigned faces = 0;
 };
 
@@ -39,7 +39,7 @@ CornerValues planeValues(const IntersectPlaneClass& plane, const BoxCorners& cor
     CornerValues values{};
     double largest = 0;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        values[corner] = dot(toDouble(corners[corner]) - plane.point, plane.normal);
+        values[corner] = dot(corners[corner] - plane.point, plane.normal);
         largest = std::max(largest, std::abs(values[corner]));
     }
     // A tiny box would otherwise lie within the tolerance as a whole.
@@ -50,12 +50,12 @@ CornerValues planeValues(const IntersectPlaneClass& plane, const BoxCorners& cor
 }
 
 /// Where the line through `corner` along the axis meets the plane.
-Float3 crossing(const IntersectPlaneClass& plane, const Float3& corner, int axis)
+_DREAL3 crossing(const IntersectPlaneClass& plane, const _DREAL3& corner, int axis)
 {
-    _DREAL3 position = toDouble(corner);
+    _DREAL3 position = corner;
     position[axis] = plane.point[axis];
     position[axis] -= dot(position - plane.point, plane.normal) / plane.normal[axis];
-    return toFloat(position);
+    return position;
 }
 
 std::vector<SectionPoint> sectionPoints(const IntersectPlaneClass& plane, const BoxCorners& corners)
@@ -83,9 +83,9 @@ void forgetCommonFace(std::vector<SectionPoint>& points)
 }
 
 /// Walks from each point to one that shares a face of the box with it.
-std::vector<Float3> outline(std::vector<SectionPoint> points)
+std::vector<_DREAL3> outline(std::vector<SectionPoint> points)
 {
-    std::vector<Float3> polygon;
+    std::vector<_DREAL3> polygon;
     unsigned lastFaces = ~0U;
     for (std::size_t pass = 0; pass < points.size(); ++pass) {
         for (SectionPoint& point : points) {
@@ -100,7 +100,7 @@ std::vector<Float3> outline(std::vector<SectionPoint> points)
 
 } // namespace
 
-void IntersectPlaneClass::fitToBox(const Float3& bboxMin, const Float3& bboxMax)
+void IntersectPlaneClass::fitToBox(const _DREAL3& bboxMin, const _DREAL3& bboxMax)
 {
     polygon.clear();
     if (normal == _DREAL3{})
@@ -123,6 +123,14 @@ void IntersectPlaneClass::applyStep(const TransformClass& step)
 
 void IntersectPlaneClass::draw() const
 {
-    drawPrimitive(GL_LINE_LOOP, polygon);
-    drawPrimitive(GL_TRIANGLE_FAN, polygon);
+    // Relative to a corner, as the blocks draw relative to their middles: OpenGL would round the
+    // corners of a plane far from the origin, and the large translation back to the view.
+    const _DREAL3 origin = polygon.empty() ? _DREAL3{} : polygon.front();
+    const ScopedOrigin placed(origin);
+    std::vector<Float3> corners;
+    corners.reserve(polygon.size());
+    for (const _DREAL3& corner : polygon)
+        corners.push_back(toFloat(corner - origin));
+    drawPrimitive(GL_LINE_LOOP, corners);
+    drawPrimitive(GL_TRIANGLE_FAN, corners);
 }

@@ -80,14 +80,13 @@ int ModelClass::countDescendants() const
 
 float ModelClass::computeRadius() const
 {
-    return static_cast<float>(reachInView(transform->place(toDouble(center))) /
-                              transform->scaleFactor);
+    return static_cast<float>(reachInView(transform->place(center)) / transform->scaleFactor);
 }
 
 double ModelClass::reachInView(const _DREAL3& middle) const
 {
-    double farthest = length(transform->place(toDouble(center)) - middle) +
-                      double{radius} * transform->scaleFactor;
+    double farthest =
+        length(transform->place(center) - middle) + double{radius} * transform->scaleFactor;
     for (const auto& child : m_children)
         farthest = std::max(farthest, child->reachInView(middle));
     return farthest;

@@ -217,9 +217,9 @@ public:
 
     // `prepareData` computes these.
     float radius = 0; ///< Half the diagonal of the box: the blocks lie within it of `center`.
-    Float3 center;
-    Float3 bboxMin;
-    Float3 bboxMax;
+    _DREAL3 center;
+    _DREAL3 bboxMin;
+    _DREAL3 bboxMax;
     Int3 maxIJK;
     std::vector<ValueRange> vertexFunctionRanges;
     std::vector<ValueRange> cellFunctionRanges;

@@ -29,7 +29,7 @@ errors ModelClass::prepareData()
     const errors status = guarded("prepareData", [this] {
         prepareBlocks();
         measureBlocks();
-        intersectPlane.point = toDouble(center);
+        intersectPlane.point = center;
         fitPlane();
     });
     dropStalePicks();
@@ -71,6 +71,6 @@ void ModelClass::measureBlocks()
         widenRanges(vertexFunctionRanges, block->vertexFunctionRanges);
         widenRanges(cellFunctionRanges, block->cellFunctionRanges);
     }
-    center = bboxMin * 0.5F + bboxMax * 0.5F;
-    radius = length(bboxMax - bboxMin) * 0.5F;
+    center = bboxMin * 0.5 + bboxMax * 0.5;
+    radius = static_cast<float>(length(bboxMax - bboxMin) * 0.5);
 }

@@ -4,12 +4,20 @@
 
 namespace {
 
+/// Relative to the first point, as the blocks draw relative to their middles: OpenGL would round
+/// the points of a model far from the origin, and the large translation back to the view.
 void drawPickedPoints(const ModelClass& model, const DrawSettings& settings)
 {
-    std::vector<Float3> ends;
+    std::vector<_DREAL3> points;
     for (const Pick& pick : {model.currentPick(), model.prevPick()})
         if (const auto point = model.pointOf(pick))
-            ends.push_back(toFloat(*point));
+            points.push_back(*point);
+    const _DREAL3 origin = points.empty() ? _DREAL3{} : points.front();
+    const ScopedOrigin placed(origin);
+    std::vector<Float3> ends;
+    ends.reserve(points.size());
+    for (const _DREAL3& point : points)
+        ends.push_back(toFloat(point - origin));
 
     setMaterial(model.selectionColor);
     setLineWidth(3.0 * settings.lineThickness);

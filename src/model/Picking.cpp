@@ -68,16 +68,14 @@ public:
         unsigned sides = 0;
     };
 
-    /// OpenGL draws the single precision points, which shows on a model far from its own origin.
+    /// The blocks draw their points relative to their middles, which OpenGL places as exactly as
+    /// this even far from the origin. A point beyond single precision is not drawn at all.
     Placed place(const _DREAL3& point) const
     {
-        const Float3 drawn = toFloat(point);
-        if (!isFinite(drawn))
+        if (!isFinite(toFloat(point)))
             return {{}, kNotFinite};
         const Matrix4& M = m_matrix;
-        const double x = drawn.x;
-        const double y = drawn.y;
-        const double z = drawn.z;
+        const auto [x, y, z] = point;
         const BoxPoint at{M[0] * x + M[4] * y + M[8] * z + M[12] - m_centerX,
                           M[1] * x + M[5] * y + M[9] * z + M[13] - m_centerY,
                           M[2] * x + M[6] * y + M[10] * z + M[14]};

@@ -43,7 +43,7 @@ float depthWithEyes(const ModelListClass& models)
             continue;
         const TransformClass& transform = *model->transform;
         const double radius = model->computeRadius();
-        const double reach = length(transform.place(toDouble(model->center))) +
+        const double reach = length(transform.place(model->center)) +
                              radius * transform.scaleFactor +
                              std::abs(camera.orthoEyeDistance(radius, transform.scaleFactor));
         depth = std::max(depth, static_cast<float>(std::min(reach, 1e37)));

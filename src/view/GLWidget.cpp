@@ -44,7 +44,8 @@ void drawRulerDistance(const ModelClass& model, TextRenderer& renderer)
     const std::optional<_DREAL3> from = model.pointOf(model.prevPick());
     if (!from || !to)
         return;
-    const float distance = length(toFloat(*to) - toFloat(*from));
+    // Subtracted first, as points far from the origin lose their difference in single precision.
+    const auto distance = static_cast<float>(length(*to - *from));
     const Rgb& color = model.selectionColor.rgb;
     glColor3f(color.r, color.g, color.b);
     loadModelView(model.transform->M);

@@ -35,7 +35,7 @@ void zoom(GLWidget& view, float factor)
 TransformClass fittingTransform(const ModelClass& model)
 {
     TransformClass transform;
-    transform.centerOn(toDouble(model.center));
+    transform.centerOn(model.center);
     transform.scale(scaleToFit(model));
     return transform;
 }
@@ -165,7 +165,7 @@ void moveCenter(GLWidget& view)
     if (!view.hasActiveModel())
         return;
     const ModelClass& model = view.activeModel();
-    model.transform->centerOn(model.pointOf(model.currentPick()).value_or(toDouble(model.center)));
+    model.transform->centerOn(model.pointOf(model.currentPick()).value_or(model.center));
     view.update();
 }
 

@@ -189,13 +189,12 @@ protected:
     /// Where the view should show the box of the model, in device pixels.
     QRect projectedBox() const
     {
-        const Float3 low = model().bboxMin;
-        const Float3 high = model().bboxMax;
+        const _DREAL3 low = model().bboxMin;
+        const _DREAL3 high = model().bboxMax;
         QPolygon corners;
         for (int corner = 0; corner < 8; ++corner)
-            corners << positionOf(
-                           toDouble({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                     corner & 4 ? high.z : low.z})) *
+            corners << positionOf(_DREAL3{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                          corner & 4 ? high.z : low.z}) *
                            view().devicePixelRatioF();
         return corners.boundingRect();
     }

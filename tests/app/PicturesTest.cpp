@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTextCodec>
 
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -201,6 +202,91 @@ TEST_F(Pictures, AValueThatIsNotFiniteTakesTheColourOfTheMinimumEverywhere)
             EXPECT_LT(countDifferences(odd[output], lowest[output], 32), 640 * 400 / 1000)
                 << value << " in output " << output;
     }
+}
+
+/// A plate of 41 x 41 points 0.01 apart, bent a little, with its first point at `corner`.
+std::string curvedPlateOff(const _DREAL3& corner)
+{
+    constexpr int kSide = 41;
+    std::string file = "OFF\n" + std::to_string(kSide * kSide) + " " +
+                       std::to_string((kSide - 1) * (kSide - 1)) + " 0\n";
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < kSide; ++column) {
+            const double x = 0.01 * column;
+            const double y = 0.01 * row;
+            const double bend = ((x - 0.2) * (x - 0.2) + (y - 0.2) * (y - 0.2)) / 2;
+            file += QString("%1 %2 %3\n")
+                        .arg(corner.x + x, 0, 'f', 6)
+                        .arg(corner.y + y, 0, 'f', 6)
+                        .arg(corner.z + bend, 0, 'f', 6)
+                        .toStdString();
+        }
+    for (int row = 0; row + 1 < kSide; ++row)
+        for (int column = 0; column + 1 < kSide; ++column) {
+            const int at = row * kSide + column;
+            file += QString("4 %1 %2 %3 %4\n")
+                        .arg(at)
+                        .arg(at + 1)
+                        .arg(at + kSide + 1)
+                        .arg(at + kSide)
+                        .toStdString();
+        }
+    return file;
+}
+
+/// The mean of each channel over the pixels that are not the background.
+std::array<double, 3> meanColor(const QImage& picture, const QColor& background)
+{
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (isNear(pixel, background))
+                continue;
+            sum[0] += qRed(pixel);
+            sum[1] += qGreen(pixel);
+            sum[2] += qBlue(pixel);
+            ++count;
+        }
+    for (double& channel : sum)
+        channel /= std::max(count, 1);
+    return sum;
+}
+
+TEST_F(Pictures, AModelFarFromTheOriginIsLitAsAtTheOrigin)
+{
+    // The screen first, then each format.
+    const auto colors = [&](const char* name, const _DREAL3& corner) {
+        open(QString("%1.off").arg(name), curvedPlateOff(corner));
+        EXPECT_GT(drawnPixels(), 640 * 400 / 10);
+        std::vector<std::array<double, 3>> means{meanColor(frame(), background())};
+        for (const QString& suffix : kSuffixes)
+            means.push_back(meanColor(saved(name + suffix), background()));
+        trigger("actionRemove");
+        return means;
+    };
+    const auto near = colors("near", {});
+    const auto far = colors("far", {1e6, 2e6, -5e5});
+    for (std::size_t output = 0; output < near.size(); ++output)
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(far[output][channel], near[output][channel], 10)
+                << "channel " << channel << " of "
+                << (output == 0 ? "the screen" : qPrintable(kSuffixes[int(output) - 1]));
+}
+
+TEST_F(Pictures, AModelFarFromTheOriginIsPlacedAsAtTheOrigin)
+{
+    // With its box, which shows where the model was measured.
+    const auto shown = [&](const char* name, const _DREAL3& corner) {
+        open(QString("%1.off").arg(name), curvedPlateOff(corner));
+        trigger("actionViewBoundingBox");
+        const QImage picture = frame();
+        trigger("actionRemove");
+        return picture;
+    };
+    const QImage near = shown("near", {});
+    EXPECT_LT(countDifferences(shown("far", {1e6, 2e6, -5e5}), near, 16), 640 * 400 / 1000);
 }
 
 TEST_F(Pictures, APngIsCompressed)

@@ -99,6 +99,20 @@ TEST_F(PointerTest, AHiddenModelIsNeitherPickedNorSelected)
     EXPECT_FALSE(action("actionMassSelect").isChecked()) << "the band caught nothing";
 }
 
+TEST_F(PointerTest, APickedPointFarFromTheOriginIsMarkedWhereItLies)
+{
+    // Points 0.1 apart, where single precision has steps of up to 0.125.
+    open("far.obj", "v 1000000 2000000 -500000\nv 1000000.4 2000000 -500000\n"
+                    "v 1000000.4 2000000.4 -500000\nv 1000000 2000000.4 -500000\n"
+                    "v 1000000.1 2000000.3 -500000\n");
+    for (const _DREAL3& point :
+         {_DREAL3{1000000.1, 2000000.3, -500000}, _DREAL3{1000000.4, 2000000, -500000}}) {
+        pickPoint(point);
+        ASSERT_EQ(model().pointOf(model().currentPick()), point);
+        EXPECT_TRUE(isNear(colorAt(point), Qt::white, 30));
+    }
+}
+
 TEST_F(PointerTest, APointCloudIsPickedByItsPoints)
 {
     open("cloud.obj", "v 0 0 0\nv 2 0 0\nv 2 2 0\nv 0 2 0\nv 1 1 0\n");

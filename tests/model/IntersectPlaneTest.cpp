@@ -17,12 +17,11 @@ IntersectPlaneClass fitted(const _DREAL3& point, const _DREAL3& normal)
 }
 
 /// Less than the true area when the corners are out of order.
-double enclosedArea(const std::vector<Float3>& polygon)
+double enclosedArea(const std::vector<_DREAL3>& polygon)
 {
     _DREAL3 sum;
     for (std::size_t corner = 0; corner < polygon.size(); ++corner)
-        sum +=
-            vecCross(toDouble(polygon[corner]), toDouble(polygon[(corner + 1) % polygon.size()]));
+        sum += vecCross(polygon[corner], polygon[(corner + 1) % polygon.size()]);
     return length(sum) / 2;
 }
 
@@ -59,7 +58,7 @@ TEST(IntersectPlane, CutsATinyBoxLikeAnyOther)
     IntersectPlaneClass plane;
     plane.fitToBox({-1e-9F, -1e-9F, -1e-9F}, {1e-9F, 1e-9F, 1e-9F});
     EXPECT_THAT(plane.polygon,
-                testing::AllOf(testing::SizeIs(4), testing::Each(testing::Field(&Float3::x, 0))));
+                testing::AllOf(testing::SizeIs(4), testing::Each(testing::Field(&_DREAL3::x, 0))));
 }
 
 TEST(IntersectPlane, AStepMovesThePointAndTurnsTheNormal)

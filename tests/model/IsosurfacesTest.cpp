@@ -142,11 +142,11 @@ TEST(Isosurfaces, TheFirstVertexFunctionServesWhileACellFunctionIsShown)
     const auto source = makeShownModel(withCellNumbers(withCellNumbers(std::move(grid))));
     source->setCurrentFunction(1);
     EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(2, 4, 6));
-    EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (Float3{0, 1.5, 0}));
+    EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (_DREAL3{0, 1.5, 0}));
 
     source->functionMode = FunctionMode::Cell;
     EXPECT_THAT(uniformIsoValues(*source, 3), ElementsAre(1, 2, 3));
-    EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (Float3{1.5, 0, 0}));
+    EXPECT_EQ(soundModel(createIsosurfaces(*source, {1.5}))->bboxMin, (_DREAL3{1.5, 0, 0}));
 }
 
 TEST(Isosurfaces, CellsWhoseCornersAllLieOnTheValueGiveNoSurface)

@@ -35,8 +35,8 @@ TEST(Model, MeasuresAllBlocksThatHavePoints)
                                       withHeights(shifted(makeHexahedra(1, 1, 1), {2, 2, 2})),
                                       withHeights(shifted(makeGrid(3, 4, 2), {4, 1, 1})),
                                       withHeights(shifted(makeGrid(2, 2, 3), {2, 2, 2})));
-    EXPECT_EQ(model->bboxMin, (Float3{2, 1, 1}));
-    EXPECT_EQ(model->bboxMax, (Float3{6, 4, 4}));
+    EXPECT_EQ(model->bboxMin, (_DREAL3{2, 1, 1}));
+    EXPECT_EQ(model->bboxMax, (_DREAL3{6, 4, 4}));
     EXPECT_EQ(model->maxIJK, (Int3{3, 4, 3}));
     EXPECT_EQ(model->shownFunction().range, ValueRange::between(1, 4));
     EXPECT_EQ(model->intersectPlane.point, (_DREAL3{4, 2.5, 2.5}));

@@ -1,4 +1,5 @@
 #include "model/Sections.h"
+#include "model/Isosurfaces.h"
 
 #include "support/DerivedModels.h"
 
@@ -186,6 +187,48 @@ TEST(SmoothSection, APlaneThatMissesGivesNoModel)
     EXPECT_EQ(setSmoothIntersection(*cube, {-1, 0, 0}, kAlongX, false).status, errNoPoints);
     EXPECT_EQ(setSmoothIntersection(*cube, {}, {}, true).status, errNoPoints);
     EXPECT_EQ(setSmoothIntersection(*cube, {NAN, 0, 0}, kAlongX, true).status, errNoPoints);
+}
+
+/// A lattice of 9 x 9 x 9 points 0.01 apart from `corner`, with the distance from its middle.
+std::unique_ptr<ModelClass> smallGridAt(const _DREAL3& corner)
+{
+    auto grid = makeGrid(9, 9, 9);
+    for (_DREAL3& point : grid->points)
+        point = corner + point * 0.01;
+    const _DREAL3 middle = corner + _DREAL3{0.04, 0.04, 0.04};
+    return makeShownModel(
+        withField(std::move(grid), [middle](const _DREAL3& p) { return length(p - middle); }));
+}
+
+TEST(Sections, ThoseOfAGridFarFromTheOriginAreThoseAtTheOriginMoved)
+{
+    // Far out, single precision has steps of up to 0.125, larger than the cells.
+    constexpr _DREAL3 kFar{1e6, 2e6, -5e5};
+    using Derive = DerivedModel (*)(const ModelClass& source, const _DREAL3& corner);
+    const std::pair<const char*, Derive> operations[] = {
+        {"isosurface", [](const ModelClass& source,
+                          const _DREAL3&) { return createIsosurfaces(source, {0.025F}); }},
+        {"smooth section",
+         [](const ModelClass& source, const _DREAL3& corner) {
+             return setSmoothIntersection(source, corner + _DREAL3{0.033, 0.04, 0.04}, {1, 2, 3},
+                                          false);
+         }},
+        {"cubes", [](const ModelClass& source, const _DREAL3& corner) {
+             return setCubesIntersection(source, {corner + _DREAL3{0.033, 0.04, 0.04}, {1, 2, 3}});
+         }}};
+    for (const auto& [name, derive] : operations) {
+        SCOPED_TRACE(name);
+        const auto near = soundModel(derive(*smallGridAt({}), {}));
+        const auto far = soundModel(derive(*smallGridAt(kFar), kFar));
+        const std::vector<_DREAL3>& nearPoints = near->meshes[0]->points;
+        const std::vector<_DREAL3>& farPoints = far->meshes[0]->points;
+        ASSERT_EQ(farPoints.size(), nearPoints.size());
+        ASSERT_FALSE(nearPoints.empty());
+        double worst = 0;
+        for (std::size_t point = 0; point < nearPoints.size(); ++point)
+            worst = std::max(worst, length(farPoints[point] - kFar - nearPoints[point]));
+        EXPECT_LT(worst, 1e-8);
+    }
 }
 
 } // namespace
