@@ -65,9 +65,13 @@ void IsoControl::ChangeView()
         if (!hasVertexFunctions(source))
             continue;
         DerivedModel surfaces = createIsosurfaces(*source, isoValues(*source));
-        if (surfaces.model)
-            newest = &view().addResult(std::move(surfaces.model), *source);
-        else if (surfaces.status != errNoPoints)
+        ModelClass* listed = nullptr;
+        if (surfaces.model) {
+            listed = view().addResult(std::move(surfaces.model), *source);
+            surfaces.status = listed ? errNone : errNoMemory;
+        }
+        newest = listed ? listed : newest;
+        if (surfaces.status != errNone && surfaces.status != errNoPoints)
             failure = surfaces.status;
     }
     if (newest)

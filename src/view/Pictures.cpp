@@ -68,6 +68,9 @@ const PictureType& typeOfFilter(const QString& filter)
 
 void writeImage(const QImage& image, RasterFormat format, OutputBuffer& out)
 {
+    // The frame is drawn whole or not at all, and only memory stops it.
+    if (image.isNull())
+        throw errNoMemory;
     QBuffer bytes;
     if (!image.save(&bytes, format, qualityOf(format)))
         throw errUnknown;
@@ -122,7 +125,9 @@ void save2pic(GLWidget& view)
         if (QFileInfo::exists(path) && !host.confirmReplacing({path}))
             return;
     }
-    if (savePicture(view, *type, path) != errNone)
+    if (const errors status = savePicture(view, *type, path); status == errNoMemory)
+        host.reportFailure(path, status);
+    else if (status != errNone)
         host.reportFailedSave(path);
 }
 

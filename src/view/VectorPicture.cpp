@@ -109,12 +109,15 @@ std::pair<GLint, GLint> pageSorting(const GLWidget& view, VectorFormat format)
             kCommon | GL2PS_BEST_ROOT | (blends ? GL2PS_NONE : GL2PS_OCCLUSION_CULL)};
 }
 
+/// A page with a block missing would not show the model, so it is not made.
 void drawPage(GLWidget& view, VectorRecorder& recorder)
 {
-    view.drawFrame({.pixels = view.size(),
-                    .settings = view.drawSettings,
-                    .textRenderer = recorder,
-                    .withoutTexture = true});
+    if (!view.drawFrame({.pixels = view.size(),
+                         .settings = view.drawSettings,
+                         .textRenderer = recorder,
+                         .withoutTexture = true})
+             .empty())
+        throw errNoMemory;
 }
 
 /// Empty when the frame does not fit a feedback buffer of that many values.
