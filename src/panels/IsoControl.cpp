@@ -65,12 +65,11 @@ void IsoControl::ChangeView()
         if (!hasVertexFunctions(source))
             continue;
         DerivedModel surfaces = createIsosurfaces(*source, isoValues(*source));
-        ModelClass* listed = nullptr;
         if (surfaces.model) {
-            listed = view().addResult(std::move(surfaces.model), *source);
+            ModelClass* listed = view().addResult(std::move(surfaces.model), *source);
+            newest = listed ? listed : newest;
             surfaces.status = listed ? errNone : errNoMemory;
         }
-        newest = listed ? listed : newest;
         if (surfaces.status != errNone && surfaces.status != errNoPoints)
             failure = surfaces.status;
     }
