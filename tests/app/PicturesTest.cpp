@@ -454,6 +454,24 @@ TEST_F(Pictures, APictureOfABlockThatCannotBeDrawnIsNotWrittenAndTheViewDrawsOn)
     expectShowsFrame(saved("after.png"));
 }
 
+TEST_F(Pictures, AVectorPageThatWouldNotFitTheMemoryIsNotBegun)
+{
+    open("cube.off", kCubeOff);
+    for (const QString& suffix : kVectorSuffixes) {
+        SCOPED_TRACE(qPrintable(suffix));
+        const QString path = files.path("cube" + suffix);
+        dialogs.chooseFile(path);
+        dialogs.answerMessage();
+        {
+            const FreeMemoryBound low(1e4);
+            trigger("actionSaveAsImage");
+        }
+        EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: there is no memory.");
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    expectShowsFrame(saved("after.svg"));
+}
+
 TEST_F(Pictures, APageThatCannotBeWrittenIsReported)
 {
     showFunction();
