@@ -312,6 +312,10 @@
         <source>Saving picture...</source>
         <translation>Сохранение изображения...</translation>
     </message>
+    <message>
+        <source>There is no memory to draw %1.</source>
+        <translation>Нет памяти, чтобы нарисовать %1.</translation>
+    </message>
 </context>
 <context>
     <name>GradientControl</name>

@@ -3,9 +3,11 @@
 #include "base/Errors.h"
 #include "base/Parallel.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -24,8 +26,10 @@ namespace {
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
+std::atomic<double> s_freeMemoryBound = kUnbounded;
+
 /// The first number of a small text file, or nothing.
-std::optional<double> firstNumber(const char* path, const char* after = "")
+std::optional<double> firstNumber(const QString& path, const char* after = "")
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -51,15 +55,53 @@ double availableMemory()
 #endif
 }
 
-double memoryGroupRoom()
+/// The folder of the program's own memory group under `groups`, from the lines of
+/// `/proc/self/cgroup`: `0::/path` where the groups are of one tree, `N:...memory...:/path` where
+/// memory has a tree of its own, whose files then lie in its folder.
+std::optional<QString> ownGroup(const QString& proc, const QString& groups)
 {
-    const auto limit = firstNumber("/sys/fs/cgroup/memory.max");
-    const auto used = firstNumber("/sys/fs/cgroup/memory.current");
-    const auto oldLimit = firstNumber("/sys/fs/cgroup/memory/memory.limit_in_bytes");
-    const auto oldUsed = firstNumber("/sys/fs/cgroup/memory/memory.usage_in_bytes");
-    if (limit && used)
-        return *limit - *used;
-    return oldLimit && oldUsed ? *oldLimit - *oldUsed : kUnbounded;
+    QFile file(proc + "/self/cgroup");
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() == 3 && fields[1].split(',').contains("memory"))
+            return groups + "/memory" + QString::fromUtf8(fields[2]);
+    }
+    for (const QByteArray& line : lines)
+        if (line.startsWith("0::"))
+            return groups + QString::fromUtf8(line.mid(3));
+    return std::nullopt;
+}
+
+/// The limit less the use of one group, where it has both.
+std::optional<double> groupRoom(const QString& folder)
+{
+    for (const auto& [limit, used] : {std::pair{"/memory.max", "/memory.current"},
+                                      {"/memory.limit_in_bytes", "/memory.usage_in_bytes"}}) {
+        const auto most = firstNumber(folder + limit);
+        const auto taken = firstNumber(folder + used);
+        if (most && taken)
+            return *most - *taken;
+    }
+    return std::nullopt;
+}
+
+/// A group is held to the limits of those that hold it too, so the least room of the group and
+/// of each folder above it, up to the root of the groups.
+double roomInGroups(const QString& group, const QString& groups)
+{
+    double room = kUnbounded;
+    QString folder = QDir::cleanPath(group);
+    const QString root = QDir::cleanPath(groups);
+    for (;;) {
+        if (const auto left = groupRoom(folder))
+            room = std::min(room, *left);
+        if (folder.length() <= root.length() || !folder.startsWith(root))
+            return room;
+        folder = folder.left(folder.lastIndexOf('/'));
+    }
 }
 
 double addressSpaceRoom()
@@ -76,9 +118,31 @@ double addressSpaceRoom()
 
 } // namespace
 
+double memoryGroupRoom(const QString& proc, const QString& groups)
+{
+    double room = kUnbounded;
+    if (const auto group = ownGroup(proc, groups))
+        room = roomInGroups(*group, groups);
+    // Where the group is not to be found, as in a container that shows its own group as the
+    // root, the files at the root are the group's.
+    for (const QString& root : {groups, groups + "/memory"})
+        if (const auto left = groupRoom(root))
+            room = std::min(room, *left);
+    return room;
+}
+
 double freeMemoryBytes()
 {
-    return std::min({availableMemory(), memoryGroupRoom(), addressSpaceRoom()});
+    const double free = std::min(
+        {availableMemory(), memoryGroupRoom("/proc", "/sys/fs/cgroup"), addressSpaceRoom()});
+    return std::min(free, s_freeMemoryBound.load());
+}
+
+FreeMemoryBound::FreeMemoryBound(double bytes) : m_before(s_freeMemoryBound.exchange(bytes)) {}
+
+FreeMemoryBound::~FreeMemoryBound()
+{
+    s_freeMemoryBound = m_before;
 }
 
 void requireMemory(double bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 
 // A system that overcommits grants memory that it does not have, and then kills the program that
@@ -8,6 +10,24 @@
 /// The bytes that the program can still take: the memory that the system has available, no more
 /// than the program's memory group and its address-space limit leave.
 double freeMemoryBytes();
+
+/// The limit less the use of the program's own memory group, and of each group above it, as
+/// `/proc/self/cgroup` names it under `proc` and the groups' folders lie under `groups`; infinite
+/// where no group has a limit.
+double memoryGroupRoom(const QString& proc, const QString& groups);
+
+/// While it lives, `freeMemoryBytes` gives no more than `bytes`, as when another program has taken
+/// the rest: what memory pressure does is so shown without having to bring it about.
+class FreeMemoryBound {
+public:
+    explicit FreeMemoryBound(double bytes);
+    ~FreeMemoryBound();
+    FreeMemoryBound(const FreeMemoryBound&) = delete;
+    FreeMemoryBound& operator=(const FreeMemoryBound&) = delete;
+
+private:
+    double m_before;
+};
 
 /// Throws errNoMemory when that many more bytes do not fit.
 void requireMemory(double bytes);

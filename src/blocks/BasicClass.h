@@ -157,15 +157,18 @@ public:
     /// True from `generateLines` until the isolines are cleared, even when it found none.
     bool hasIsolines() const { return m_hasIsolines; }
 
-    /// Leaves the OpenGL state as it found it.
-    void draw(const BlockStyle& style);
+    /// Leaves the OpenGL state as it found it. False when the block, or a part of it, is not drawn
+    /// because the renderer or OpenGL had not the memory for it; it is drawn at a later frame once
+    /// they have.
+    bool draw(const BlockStyle& style);
     /// Draws the cell of a drawn triangle in the selection colour.
     void drawTriangleCell(int triangle) const;
     void clearSelectedFaces();
     unsigned listBase() const { return m_lists.listBase(); }
     unsigned bufferName(DrawBuffers::Buffer buffer) const { return m_buffers.name(buffer); }
-    /// Whether OpenGL refused the memory of a buffer that the block draws from.
-    bool drawingRanOutOfMemory() const { return m_buffers.ranOutOfMemory(); }
+    /// The free memory that drawing the block takes beside what it holds: what the renderer keeps
+    /// of the faces in flight, where they are many. Zero where they are few.
+    double drawingBytes() const;
 
     QString name;
     int zoneNumber = 0;

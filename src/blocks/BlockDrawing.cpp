@@ -720,14 +720,21 @@ void BasicClass::buildDrawData(const BlockStyle& style)
         m_lists.compile(DisplayLists::Isolines, [this] { emitIsolines(*this, m_drawOrigin); });
 }
 
-void BasicClass::draw(const BlockStyle& style)
+double BasicClass::drawingBytes() const
+{
+    if (showsFaces(*this) && 3 * triangles.size() > kSlice)
+        return rendererBytes(triangles.size(), m_buffers);
+    return 0;
+}
+
+bool BasicClass::draw(const BlockStyle& style)
 {
     buildDrawData(style);
-    if (showsFaces(*this) && 3 * triangles.size() > kSlice) {
-        m_buffers.setRoomToDraw(freeMemoryBytes() >= rendererBytes(triangles.size(), m_buffers));
-        if (m_buffers.ranOutOfMemory())
-            return;
-    }
+    // What the renderer cannot take is left out of the frame, and the block stays as it is.
+    const double needed = drawingBytes();
+    m_buffers.setRoomToDraw(needed == 0 || freeMemoryBytes() >= needed);
+    if (!m_buffers.hasRoomToDraw())
+        return false;
     const Built built{m_lists, m_buffers, m_allPointsBuilt, m_drawOrigin};
     const ScopedAttributes saved(kBlockAttributes);
     const ScopedOrigin origin(m_drawOrigin);
@@ -740,6 +747,7 @@ void BasicClass::draw(const BlockStyle& style)
     if (showsPoints(*this))
         drawPoints(*this, built, style);
     drawLines(*this, built, style);
+    return !m_buffers.ranOutOfMemory();
 }
 
 void BasicClass::drawTriangleCell(int triangle) const

@@ -90,6 +90,7 @@ public:
     bool ranOutOfMemory() const { return m_refused.any() || m_noRoomToDraw; }
     /// Whether the renderer had the memory that drawing from the buffers takes, when last asked.
     void setRoomToDraw(bool room) { m_noRoomToDraw = !room; }
+    bool hasRoomToDraw() const { return !m_noRoomToDraw; }
 
     /// Whether the buffer draws from pages of the program's own.
     bool drawsFromOwnPages(Buffer buffer) const { return m_pages[buffer] != nullptr; }

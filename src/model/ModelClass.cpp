@@ -33,9 +33,13 @@ std::vector<BasicClass*> ModelClass::blocks() const
     return all;
 }
 
-bool ModelClass::drawingRanOutOfMemory() const
+double ModelClass::drawingBytes() const
 {
-    return std::ranges::any_of(blocks(), &BasicClass::drawingRanOutOfMemory);
+    double most = 0;
+    for (const BasicClass* block : blocks())
+        if (isShown(*block))
+            most = std::max(most, block->drawingBytes());
+    return most;
 }
 
 bool ModelClass::isShown(const BasicClass& block) const

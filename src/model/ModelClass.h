@@ -53,8 +53,9 @@ public:
     int blockCount() const { return countOf(meshes) + countOf(grids); }
     /// A single block is always shown.
     bool isShown(const BasicClass& block) const;
-    /// Whether OpenGL refused the memory of a buffer that a block draws from.
-    bool drawingRanOutOfMemory() const;
+    /// The free memory that drawing the model takes beside what it holds: that of its largest
+    /// shown block, as the blocks are drawn one after another.
+    double drawingBytes() const;
     /// Gives every block a zone number of its own, keeping those that already are, and shows all.
     void showAllZones();
 

@@ -7,6 +7,8 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+
 namespace {
 
 void drawBox(const ModelClass& model, double margin, const DrawSettings& settings)
@@ -20,9 +22,13 @@ void drawBody(const ModelClass& model, const FrameStyle& style)
 {
     const BlockStyle blockStyle{style.colorScale, style.settings, model.drawAllPoints,
                                 model.funcIsolines, style.withoutTexture};
+    bool whole = true;
     for (BasicClass* block : model.blocks())
         if (model.isShown(*block))
-            block->draw(blockStyle);
+            whole &= block->draw(blockStyle);
+    if (!whole && style.undrawn != nullptr &&
+        std::ranges::find(*style.undrawn, &model) == style.undrawn->end())
+        style.undrawn->push_back(&model);
     if (style.showPlane) {
         drawBox(model, kPlaneBoxMargin, style.settings);
         setMaterial(model.clipPlaneColor);

@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+#include <vector>
+
 /// The box that the view shows: 2 across its shorter side, and deep enough for every model.
 struct ViewVolume {
     double pixelSize() const { return 2.0 * halfWidth / pixels.width(); }
@@ -32,6 +34,8 @@ struct FrameStyle {
     bool showPlane = false;               ///< The cutting plane of the current model.
     bool withoutTexture = false;          ///< See BlockStyle.
     bool allowStereo = false;             ///< The target has a left and a right back buffer.
+    /// Where given, gathers the models of which a block was left out for lack of memory.
+    std::vector<const ModelClass*>* undrawn = nullptr;
 };
 
 /// Draws the visible models, the opaque ones first, into a cleared target with the lights set.

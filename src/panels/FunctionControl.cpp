@@ -137,7 +137,7 @@ void FunctionControl::cutByRange(const ValueRange& range)
         return;
     DerivedModel cells = setCubesIntersection(source, range);
     if (cells.model)
-        view().showResult(std::move(cells.model), source);
-    else
+        cells.status = view().showResult(std::move(cells.model), source);
+    if (cells.status != errNone)
         reportNoResult(cells.status, tr("Warning"), tr("There is no points"));
 }

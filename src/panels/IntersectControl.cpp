@@ -150,7 +150,7 @@ void IntersectControl::cutGrids(const PlaneCut& cut)
                                                        view().drawSettings.onlyIntersectPlane)
                                : setCubesIntersection(model(), cut);
     if (section.model)
-        view().showResult(std::move(section.model), model());
-    else
+        section.status = view().showResult(std::move(section.model), model());
+    if (section.status != errNone)
         reportNoResult(section.status, tr("Warning"), tr("There is no points"));
 }

@@ -65,9 +65,12 @@ void IsoControl::ChangeView()
         if (!hasVertexFunctions(source))
             continue;
         DerivedModel surfaces = createIsosurfaces(*source, isoValues(*source));
-        if (surfaces.model)
-            newest = &view().addResult(std::move(surfaces.model), *source);
-        else if (surfaces.status != errNoPoints)
+        if (surfaces.model) {
+            ModelClass* listed = view().addResult(std::move(surfaces.model), *source);
+            newest = listed ? listed : newest;
+            surfaces.status = listed ? errNone : errNoMemory;
+        }
+        if (surfaces.status != errNone && surfaces.status != errNoPoints)
             failure = surfaces.status;
     }
     if (newest)

@@ -256,7 +256,10 @@ void ObjectsControl::contextMenuJoinSelected()
     switchVisibility(models);
     joint.model->setName(GLWidget::tr("Joint model"));
     view().placeNewModel(*joint.model);
-    view().addModel(std::move(joint.model), GLWidget::Centering::Center);
+    if (view().addModel(std::move(joint.model), GLWidget::Centering::Center) != errNone) {
+        switchVisibility(models);
+        host().reportFailure(GLWidget::tr("Joint model"), errNoMemory);
+    }
 }
 
 void ObjectsControl::contextMenuShowhideElement()

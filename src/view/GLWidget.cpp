@@ -63,6 +63,10 @@ GLWidget::GLWidget(QWidget* parent, ViewHost& host) : QGLWidget(viewFormat(), pa
     rebuildColorScale();
     connect(&modelList, &ModelListClass::_repaint, this, qOverload<>(&QWidget::update));
     connect(&light, &Light::changedLights, this, qOverload<>(&QWidget::update));
+    constexpr int kUndrawnRetryMs = 1000;
+    m_undrawnRetry.setSingleShot(true);
+    m_undrawnRetry.setInterval(kUndrawnRetryMs);
+    connect(&m_undrawnRetry, &QTimer::timeout, this, &GLWidget::redrawWhereMemoryAllows);
 }
 
 GLWidget::~GLWidget()
@@ -117,10 +121,10 @@ void GLWidget::paintGL()
         m_band->draw();
         return;
     }
-    drawScreenFrame();
-    dropModelsOutOfMemory();
+    const std::vector<const ModelClass*> undrawn = drawScreenFrame();
     if (hasModels())
         m_host.statusLine().showMessage(statusText(activeModel()));
+    reportUndrawn(undrawn);
 }
 
 /// When a native window shrinks, Qt exposes all of it, as if its contents were lost; but X keeps
@@ -148,18 +152,19 @@ DrawSettings GLWidget::screenSettings(double enlargement) const
     return withThicknessesScaled(drawSettings, devicePixelRatioF() * enlargement);
 }
 
-void GLWidget::drawScreenFrame()
+std::vector<const ModelClass*> GLWidget::drawScreenFrame()
 {
     RasterText text(devicePixelRatioF());
     glDrawBuffer(GL_BACK);
-    drawFrame({.pixels = pixelSize(),
-               .settings = screenSettings(),
-               .textRenderer = text,
-               .allowStereo = hasStereoBuffers()});
+    return drawFrame({.pixels = pixelSize(),
+                      .settings = screenSettings(),
+                      .textRenderer = text,
+                      .allowStereo = hasStereoBuffers()});
 }
 
-void GLWidget::drawFrame(const FrameTarget& target)
+std::vector<const ModelClass*> GLWidget::drawFrame(const FrameTarget& target)
 {
+    std::vector<const ModelClass*> undrawn;
     if (!std::exchange(m_colorScaleUploaded, true))
         colorScale.upload();
     const Rgb background = colorFromName(target.settings.colors.background);
@@ -176,6 +181,8 @@ void GLWidget::drawFrame(const FrameTarget& target)
                            .textRenderer = &target.textRenderer,
                            .showPlane = m_host.isClipping(),
                            .withoutTexture = target.withoutTexture,
-                           .allowStereo = target.allowStereo});
+                           .allowStereo = target.allowStereo,
+                           .undrawn = &undrawn});
     drawRulerDistance(activeModel(), target.textRenderer);
+    return undrawn;
 }

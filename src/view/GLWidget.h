@@ -9,6 +9,7 @@
 
 #include <QGLWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 /// What a frame is drawn for: the screen, a picture or a page.
@@ -49,12 +50,15 @@ public:
     /// Scales a loaded or joined model, or gives it the active model's matrix, as the settings say.
     void placeNewModel(ModelClass& model) const;
     enum class Centering { Keep, Center };
+    // A model that the renderer has not the memory to draw is refused with errNoMemory, or null,
+    // and the models that are listed stay as they are.
+
     /// Lists a prepared model below the scene and makes it active.
-    void addModel(std::unique_ptr<ModelClass> model, Centering centering);
+    errors addModel(std::unique_ptr<ModelClass> model, Centering centering);
     /// Lists a prepared model below its source, which it hides. `setCurrent` of the list follows.
-    ModelClass& addResult(std::unique_ptr<ModelClass> result, ModelClass& source);
+    ModelClass* addResult(std::unique_ptr<ModelClass> result, ModelClass& source);
     /// Lists it likewise and makes it active.
-    void showResult(std::unique_ptr<ModelClass> result, ModelClass& source);
+    errors showResult(std::unique_ptr<ModelClass> result, ModelClass& source);
     /// Deletes the model with its results. `setCurrent` of the list follows.
     void removeModel(int index);
 
@@ -66,8 +70,9 @@ public:
     QSize pixelSize() const { return size() * devicePixelRatioF(); }
     /// `drawSettings` with the thicknesses in the screen's pixels.
     DrawSettings screenSettings(double enlargement = 1) const;
-    /// Draws the models into whatever target is bound. The context must be current.
-    void drawFrame(const FrameTarget& target);
+    /// Draws the models into whatever target is bound. The context must be current. Gives the
+    /// models of which a block was left out for lack of memory.
+    std::vector<const ModelClass*> drawFrame(const FrameTarget& target);
 
     ModelListClass modelList;
     DrawSettings drawSettings;
@@ -88,11 +93,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    ModelClass& listModel(std::unique_ptr<ModelClass> model, ModelClass* parent);
+    /// Brings a new model in line with the settings. False when it could not be drawn.
+    bool readyToList(ModelClass& model);
+    ModelClass* listModel(std::unique_ptr<ModelClass> model, ModelClass* parent);
+    void discard(std::unique_ptr<ModelClass> model);
 
     QPoint toPixels(const QPoint& position) const { return position * devicePixelRatioF(); }
-    void drawScreenFrame();
-    void dropModelsOutOfMemory();
+    std::vector<const ModelClass*> drawScreenFrame();
+    void reportUndrawn(const std::vector<const ModelClass*>& undrawn);
+    void redrawWhereMemoryAllows();
 
     void navigate(Qt::MouseButtons buttons, const QPoint& position);
     void spinAboutCenter(const QPoint& position);
@@ -101,7 +110,10 @@ private:
 
     ViewHost& m_host;
     bool m_colorScaleUploaded = false;
-    bool m_dropQueued = false;
+    // The models left out of the last frame for lack of memory, and the wait until memory is
+    // looked at again for them.
+    std::vector<QPointer<const ModelClass>> m_undrawn;
+    QTimer m_undrawnRetry;
     // The native window, watched for the expose that follows its shrinking; the size of the last
     // frame drawn on the screen.
     QPointer<QWindow> m_window;

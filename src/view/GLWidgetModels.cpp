@@ -53,6 +53,11 @@ errors GLWidget::loadModel(const QString& fileName)
     model->setEdgeMode(checkedEdgeMode(actions));
     model->setShowPoints(actions.actionViewPoint->isChecked());
 
+    // Before the other models are hidden for it.
+    if (!readyToList(*model)) {
+        discard(std::move(model));
+        return errNoMemory;
+    }
     m_host.statusLine().showMessage(tr("Drawing..."));
     massSelectMode = false;
     if (drawSettings.visOnlyOneModel) {
@@ -61,8 +66,7 @@ errors GLWidget::loadModel(const QString& fileName)
             modelList.at(index)->setVisible(false);
     }
     placeNewModel(*model);
-    addModel(std::move(model), Centering::Center);
-    return errNone;
+    return addModel(std::move(model), Centering::Center);
 }
 
 void GLWidget::placeNewModel(ModelClass& model) const
@@ -75,33 +79,57 @@ void GLWidget::placeNewModel(ModelClass& model) const
         model.transform->scale(activeModel().transform->scaleFactor);
 }
 
-void GLWidget::addModel(std::unique_ptr<ModelClass> model, Centering centering)
+errors GLWidget::addModel(std::unique_ptr<ModelClass> model, Centering centering)
 {
-    modelList.setCurrentModel(&listModel(std::move(model), nullptr));
+    ModelClass* listed = listModel(std::move(model), nullptr);
+    if (listed == nullptr)
+        return errNoMemory;
+    modelList.setCurrentModel(listed);
     if (centering == Centering::Center && drawSettings.autocenter && !drawSettings.tmatrix)
         moveCenter(*this);
     m_host.rebuildIsolines();
+    return errNone;
 }
 
-ModelClass& GLWidget::addResult(std::unique_ptr<ModelClass> result, ModelClass& source)
+ModelClass* GLWidget::addResult(std::unique_ptr<ModelClass> result, ModelClass& source)
 {
     return listModel(std::move(result), &source);
 }
 
-void GLWidget::showResult(std::unique_ptr<ModelClass> result, ModelClass& source)
+errors GLWidget::showResult(std::unique_ptr<ModelClass> result, ModelClass& source)
 {
-    modelList.setCurrentModel(&addResult(std::move(result), source));
+    ModelClass* listed = addResult(std::move(result), source);
+    if (listed == nullptr)
+        return errNoMemory;
+    modelList.setCurrentModel(listed);
     m_host.rebuildIsolines();
+    return errNone;
 }
 
-ModelClass& GLWidget::listModel(std::unique_ptr<ModelClass> model, ModelClass* parent)
+bool GLWidget::readyToList(ModelClass& model)
 {
-    model->applySettings(drawSettings);
-    model->applyColors(drawSettings.colors);
-    model->updateView();
+    model.applySettings(drawSettings);
+    model.applyColors(drawSettings.colors);
+    model.updateView();
+    return freeMemoryBytes() >= model.drawingBytes();
+}
+
+ModelClass* GLWidget::listModel(std::unique_ptr<ModelClass> model, ModelClass* parent)
+{
+    if (!readyToList(*model)) {
+        discard(std::move(model));
+        return nullptr;
+    }
     update();
     const QSignalBlocker refreshOnce(modelList);
-    return modelList.append(std::move(model), parent);
+    return &modelList.append(std::move(model), parent);
+}
+
+void GLWidget::discard(std::unique_ptr<ModelClass> model)
+{
+    makeCurrent();
+    model.reset();
+    giveBackFreeMemory();
 }
 
 void GLWidget::removeModel(int index)
@@ -111,36 +139,31 @@ void GLWidget::removeModel(int index)
     update();
 }
 
-/// OpenGL draws nothing of a model whose buffers it could not take. Once the frame is done, such
-/// a model goes with what it holds, and the user is told, as of a load that does not fit.
-void GLWidget::dropModelsOutOfMemory()
+/// A model that was left out of a frame stays as it is, with all that the user did to it; the
+/// status bar says why it is not seen.
+void GLWidget::reportUndrawn(const std::vector<const ModelClass*>& undrawn)
 {
-    const auto firstRanOut = [this] {
-        // The scene, first, draws from no buffers of its own.
-        for (int index = 1; index < modelList.count(); ++index)
-            if (modelList.at(index)->drawingRanOutOfMemory())
-                return index;
-        return -1;
-    };
-    if (m_dropQueued || firstRanOut() < 0)
+    m_undrawn.assign(undrawn.begin(), undrawn.end());
+    if (undrawn.empty())
         return;
-    m_dropQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, firstRanOut] {
-            m_dropQueued = false;
-            QStringList names;
-            for (int index = firstRanOut(); index > 0; index = firstRanOut()) {
-                const ModelClass& model = *modelList.at(index);
-                names << (model.fileName.isEmpty() ? model.name : model.fileName);
-                removeModel(index);
-            }
-            modelList.setCurrent(modelList.currentIndex());
-            giveBackFreeMemory();
-            for (const QString& name : names)
-                m_host.reportFailure(name, errNoMemory);
-        },
-        Qt::QueuedConnection);
+    QStringList names;
+    for (const ModelClass* model : undrawn)
+        names << model->displayName();
+    m_host.statusLine().showMessage(tr("There is no memory to draw %1.").arg(names.join(", ")));
+    m_undrawnRetry.start();
+}
+
+/// Memory that another program gives back brings no event, so it is looked at now and then.
+void GLWidget::redrawWhereMemoryAllows()
+{
+    std::erase_if(m_undrawn, [](const QPointer<const ModelClass>& model) { return !model; });
+    const double free = freeMemoryBytes();
+    if (std::ranges::any_of(m_undrawn, [free](const QPointer<const ModelClass>& model) {
+            return model->drawingBytes() <= free;
+        }))
+        update();
+    else if (!m_undrawn.empty())
+        m_undrawnRetry.start();
 }
 
 void GLWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -88,14 +88,17 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
 };
 
-void drawEnlarged(GLWidget& view, int factor, int firstRow)
+/// False when a block was left out for lack of memory.
+bool drawEnlarged(GLWidget& view, int factor, int firstRow)
 {
     const DrawSettings settings = view.screenSettings(factor);
     RasterText text(factor * view.devicePixelRatioF());
-    view.drawFrame({.pixels = view.pixelSize() * factor,
+    return view
+        .drawFrame({.pixels = view.pixelSize() * factor,
                     .settings = settings,
                     .textRenderer = text,
-                    .firstRow = firstRow});
+                    .firstRow = firstRow})
+        .empty();
 }
 
 /// The image's rows run from the bottom until it is mirrored at the end.
@@ -112,7 +115,9 @@ QImage drawInStrips(GLWidget& view, int factor, int samples)
         reportProgress(firstRow, pixels.height());
         if (!strip.bind())
             return {};
-        drawEnlarged(view, factor, firstRow);
+        // A picture with a block missing would not show the model.
+        if (!drawEnlarged(view, factor, firstRow))
+            return {};
         if (!strip.readInto(image, firstRow, std::min(strip.rows(), pixels.height() - firstRow)))
             return {};
     }

@@ -22,10 +22,11 @@ BusyStep busyWith(GLWidget& view, const QString& message = GLWidget::tr("Working
 
 void addCopy(GLWidget& view, DerivedModel copy, Centering centering)
 {
-    if (copy.model)
-        view.addModel(std::move(copy.model), centering);
-    else
-        view.host().reportFailure(view.activeModel().displayName(), copy.status);
+    const QString source = view.activeModel().displayName();
+    const errors status =
+        copy.model ? view.addModel(std::move(copy.model), centering) : copy.status;
+    if (status != errNone)
+        view.host().reportFailure(source, status);
 }
 
 void addExtract(GLWidget& view, CellChoice choice)

@@ -68,7 +68,7 @@ const PictureType& typeOfFilter(const QString& filter)
 
 void writeImage(const QImage& image, RasterFormat format, OutputBuffer& out)
 {
-    // The frame could not be drawn at any size.
+    // The frame is drawn whole or not at all, and only memory stops it.
     if (image.isNull())
         throw errNoMemory;
     QBuffer bytes;

@@ -1,11 +1,13 @@
 #include "view/VectorPicture.h"
 
+#include "base/MemoryGuard.h"
 #include "formats/OutputBuffer.h"
 #include "view/GLWidget.h"
 #include "view/VectorRecorder.h"
 
 #include <QOpenGLFramebufferObject>
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdio>
@@ -109,12 +111,15 @@ std::pair<GLint, GLint> pageSorting(const GLWidget& view, VectorFormat format)
             kCommon | GL2PS_BEST_ROOT | (blends ? GL2PS_NONE : GL2PS_OCCLUSION_CULL)};
 }
 
+/// A page with a block missing would not show the model, so it is not made.
 void drawPage(GLWidget& view, VectorRecorder& recorder)
 {
-    view.drawFrame({.pixels = view.size(),
-                    .settings = view.drawSettings,
-                    .textRenderer = recorder,
-                    .withoutTexture = true});
+    if (!view.drawFrame({.pixels = view.size(),
+                         .settings = view.drawSettings,
+                         .textRenderer = recorder,
+                         .withoutTexture = true})
+             .empty())
+        throw errNoMemory;
 }
 
 /// Empty when the frame does not fit a feedback buffer of that many values.
@@ -225,10 +230,22 @@ std::vector<bool> polygonsToKeep(const GLWidget& view, std::span<const GLfloat> 
     return owners.empty() ? std::vector<bool>(count, true) : owners;
 }
 
+/// gl2ps has no way to fail where it finds no memory: it goes on with what it did not get, and the
+/// program ends. So the page is begun only where its feedback buffer of `bufferSize` values fits,
+/// and some 300 bytes for each polygon that it keeps: its corners, its record and its place in
+/// the lists, which grow by copying.
+void requirePageMemory(int bufferSize, const std::vector<bool>& keeps)
+{
+    constexpr double kPolygonBytes = 300;
+    const auto kept = static_cast<double>(std::ranges::count(keeps, true));
+    requireMemory(sizeof(GLfloat) * static_cast<double>(bufferSize) + kPolygonBytes * kept);
+}
+
 /// False when the page does not fit a feedback buffer of that many values.
 bool recordPage(GLWidget& view, VectorFormat format, const RecordedFrame& frame,
                 const std::vector<bool>& keeps, int bufferSize, std::FILE* stream)
 {
+    requirePageMemory(bufferSize, keeps);
     const auto [sort, options] = pageSorting(view, format);
     const Rgb background = colorFromName(view.drawSettings.colors.background);
     glClearColor(background.r, background.g, background.b, 1);

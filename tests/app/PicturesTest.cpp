@@ -1,6 +1,7 @@
 #include "view/Pictures.h"
 #include "app/support/PictureFiles.h"
 #include "app/support/WindowTest.h"
+#include "base/MemoryGuard.h"
 #include "formats/OutputFiles.h"
 #include "view/LargeFrame.h"
 
@@ -534,6 +535,53 @@ TEST_F(Pictures, AFailedSaveLeavesNoFileAndNamesItsCause)
     EXPECT_EQ(QDir(files.path(".")).entryList({"new*", ".*"}, QDir::Files | QDir::Hidden),
               QStringList());
     expectShowsFrame(saved("new.png"));
+}
+
+TEST_F(Pictures, APictureOfABlockThatCannotBeDrawnIsNotWrittenAndTheViewDrawsOn)
+{
+    // More triangles than the renderer is sent at once.
+    open("surface.off", squareLatticeOff(100));
+    const QImage before = frame();
+    for (const QString& suffix : kSuffixes) {
+        SCOPED_TRACE(qPrintable(suffix));
+        const QString old = files.write("old" + suffix, "old");
+        for (const QString& path : {old, files.path("new" + suffix)}) {
+            dialogs.chooseFile(path);
+            if (path == old)
+                dialogs.answerMessage(QMessageBox::Yes);
+            dialogs.answerMessage();
+            {
+                const FreeMemoryBound low(1e6);
+                trigger("actionSaveAsImage");
+            }
+            EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: there is no memory.");
+        }
+        EXPECT_EQ(files.read("old" + suffix), "old");
+        EXPECT_FALSE(QFileInfo::exists(files.path("new" + suffix)));
+    }
+    EXPECT_EQ(QDir(files.path(".")).entryList(QDir::Files).size(), kSuffixes.size() + 1);
+    view().update();
+    settle();
+    EXPECT_EQ(countDifferences(frame(), before, 0), 0);
+    expectShowsFrame(saved("after.png"));
+}
+
+TEST_F(Pictures, AVectorPageThatWouldNotFitTheMemoryIsNotBegun)
+{
+    open("cube.off", kCubeOff);
+    for (const QString& suffix : kVectorSuffixes) {
+        SCOPED_TRACE(qPrintable(suffix));
+        const QString path = files.path("cube" + suffix);
+        dialogs.chooseFile(path);
+        dialogs.answerMessage();
+        {
+            const FreeMemoryBound low(1e4);
+            trigger("actionSaveAsImage");
+        }
+        EXPECT_EQ(dialogs.lastMessage().text, path + ": Error: there is no memory.");
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    expectShowsFrame(saved("after.svg"));
 }
 
 TEST_F(Pictures, APageThatCannotBeWrittenIsReported)

@@ -1,8 +1,10 @@
 #include "app/support/Screen.h"
 #include "app/support/ToolTest.h"
+#include "base/MemoryGuard.h"
 #include "support/MemoryLimit.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 #include <functional>
 #include <numbers>
@@ -96,34 +98,46 @@ TEST_F(ViewCommands, TheModelReportScrollsWhereItWouldNotFitTheScreen)
     }
 }
 
-TEST_F(ViewCommands, AModelThatOpenGlHasNoMemoryToDrawGoesWithAMessage)
+TEST_F(ViewCommands, AModelWhoseBuffersOpenGlRefusesStaysAndIsDrawnOnceItCan)
 {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The address sanitizer has an allocator of its own, which ends the program "
                     "when the address space runs out.";
 #endif
     addSlab("stays");
-    const struct {
-        const char* name;
-        std::function<std::unique_ptr<ModelClass>()> make;
-        const char* action;
-    } cases[] = {
+    add("grid", makeShownModel(makeGrid(142, 142, 142)));
+    {
         // Its points show from a buffer of 34 MB, which no allocator takes from memory that it
         // keeps.
-        {"grid", [] { return makeShownModel(makeGrid(142, 142, 142)); }, "actionViewPoint"},
-        // Drawn before; drawing it again takes the renderer more than is left.
-        {"surface", [] { return makeShownModel(makeTriangles(100, 100)); }, "actionZoomIn"},
-    };
-    for (const auto& [name, make, action] : cases) {
-        add(name, make());
-        {
-            const AddressSpaceLimit limit(4e6);
-            dialogs.answerMessage();
-            trigger(action);
-        }
-        EXPECT_EQ(dialogs.lastMessage().text, QString(name) + ": Error: there is no memory.");
-        EXPECT_THAT(modelNames(), ElementsAre("stays")) << name;
+        const AddressSpaceLimit limit(4e6);
+        trigger("actionViewPoint");
+        EXPECT_EQ(statusText(), "There is no memory to draw grid.");
     }
-    trigger("actionViewPoint");
+    EXPECT_THAT(modelNames(), ElementsAre("stays", "grid"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return statusText() != "There is no memory to draw grid."; }));
     EXPECT_GT(drawnPixels(), 0);
+}
+
+TEST_F(ViewCommands, UnderMemoryPressureTheShownModelsStayAndANewOneIsRefused)
+{
+    // Each has more triangles than the renderer is sent at once.
+    add("first", makeShownModel(makeTriangles(100, 100)));
+    add("second", makeShownModel(makeTriangles(100, 100)));
+    const QString third = files.write("third.off", squareLatticeOff(100));
+    {
+        const FreeMemoryBound low(1e6);
+        trigger("actionZoomIn");
+        EXPECT_EQ(statusText(), "There is no memory to draw first, second.");
+        EXPECT_EQ(drawnPixels(), 0);
+        dialogs.answerMessage();
+        open(third);
+        EXPECT_EQ(dialogs.lastMessage().text, third + ": Error: there is no memory.");
+        EXPECT_THAT(modelNames(), ElementsAre("first", "second"));
+    }
+    // Nothing but the memory has changed.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return drawnPixels() > 0; }));
+    EXPECT_THAT(modelNames(), ElementsAre("first", "second"));
+    open(third);
+    EXPECT_EQ(modelNames().size(), 3);
 }

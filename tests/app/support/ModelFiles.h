@@ -2,6 +2,8 @@
 
 // The contents of small model files.
 
+#include <string>
+
 /// The cube from 0 to 1, as six quadrilaterals.
 constexpr const char* kCubeOff = R"(OFF
 8 6 0
@@ -70,3 +72,24 @@ ZONE I=3, J=3, K=2, F=POINT
 1 2 1 1
 2 2 1 2
 )";
+
+/// A flat square of `cells` x `cells` unit squares, two triangles each, as an OFF file.
+inline std::string squareLatticeOff(int cells)
+{
+    const int side = cells + 1;
+    std::string file =
+        "OFF\n" + std::to_string(side * side) + " " + std::to_string(2 * cells * cells) + " 0\n";
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            file += std::to_string(column) + " " + std::to_string(row) + " 0\n";
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column) {
+            const std::string corner = std::to_string(row * side + column);
+            const std::string right = std::to_string(row * side + column + 1);
+            const std::string above = std::to_string((row + 1) * side + column);
+            const std::string beyond = std::to_string((row + 1) * side + column + 1);
+            file += "3 " + corner + " " + right + " " + beyond + "\n3 " + corner + " " + beyond +
+                    " " + above + "\n";
+        }
+    return file;
+}
