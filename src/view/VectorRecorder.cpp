@@ -492,19 +492,19 @@ FaceDepths::FaceDepths(const QSize& window, std::vector<GLfloat> depths)
 {
 }
 
-GLfloat FaceDepths::farthest(int left, int right, int bottom, int top) const
+std::pair<GLfloat, GLfloat> FaceDepths::depthRange(int left, int right, int bottom, int top) const
 {
     left = std::max(left, 0);
     bottom = std::max(bottom, 0);
     right = std::min(right, m_width - 1);
     top = std::min(top, m_height - 1);
-    GLfloat depth = 0;
+    std::pair<GLfloat, GLfloat> range{1, 0};
     for (int row = bottom; row <= top; ++row) {
         const auto* line = &m_depths[static_cast<std::size_t>(row) * m_width];
         for (int column = left; column <= right; ++column)
-            depth = std::max(depth, line[column]);
+            range = {std::min(range.first, line[column]), std::max(range.second, line[column])};
     }
-    return depth;
+    return range;
 }
 
 bool FaceDepths::showsPolygon(std::span<const FeedbackVertex> corners) const
@@ -524,8 +524,9 @@ bool FaceDepths::showsPolygon(std::span<const FeedbackVertex> corners) const
     }
     // The pixel centres around the polygon, and one more on each side.
     const auto below = [](GLfloat at) { return static_cast<int>(std::floor(at - 0.5F)); };
-    return nearest <=
-           farthest(below(left), below(right) + 1, below(bottom), below(top) + 1) + kDepthTolerance;
+    const auto [low, high] =
+        depthRange(below(left), below(right) + 1, below(bottom), below(top) + 1);
+    return nearest <= high + (high - low) + kDepthTolerance;
 }
 
 bool FaceDepths::showsPoint(GLfloat x, GLfloat y, GLfloat z) const
@@ -533,7 +534,7 @@ bool FaceDepths::showsPoint(GLfloat x, GLfloat y, GLfloat z) const
     // The faces between the four pixel centres around the point.
     const auto column = static_cast<int>(std::floor(x - 0.5F));
     const auto row = static_cast<int>(std::floor(y - 0.5F));
-    return z <= farthest(column, column + 1, row, row + 1) + kDepthTolerance;
+    return z <= depthRange(column, column + 1, row, row + 1).second + kDepthTolerance;
 }
 
 void replayFrame(std::span<const GLfloat> feedback, const std::vector<RecordedText>& texts,

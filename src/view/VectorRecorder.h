@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A text to be placed at a position in the window.
@@ -50,16 +51,18 @@ public:
     FaceDepths(const QSize& window, std::vector<GLfloat> depths);
 
     /// Whether some part of the polygon may be seen. A face smaller than a pixel owns none, but
-    /// shows when the picture is enlarged; so whatever lies no farther than the nearest faces
-    /// around it is taken to show.
+    /// shows when the picture is enlarged; so whatever lies no farther behind the nearest faces
+    /// around it than their depths spread there, as they do where a surface turns away, is taken
+    /// to show.
     bool showsPolygon(std::span<const FeedbackVertex> corners) const;
 
     /// Whether a point, or a point of a line, is in front of the faces or on them.
     bool showsPoint(GLfloat x, GLfloat y, GLfloat z) const;
 
 private:
-    /// The farthest of the depths of the pixels in these columns and rows, clamped to the window.
-    GLfloat farthest(int left, int right, int bottom, int top) const;
+    /// The nearest and the farthest of the depths of the pixels in these columns and rows, clamped
+    /// to the window.
+    std::pair<GLfloat, GLfloat> depthRange(int left, int right, int bottom, int top) const;
 
     int m_width;
     int m_height;
