@@ -31,8 +31,8 @@ static_assert(kVertexValues == 7);
 /// more than what the depth buffer and the interpolation of the faces round away.
 constexpr GLfloat kDepthTolerance = 1e-5F;
 
-/// Less than this, in square pixels, is left of a polygon seen from its edge or with corners that
-/// fall together.
+/// Less than this, twice the area in square pixels, is left of a polygon seen from its edge or with
+/// corners that fall together.
 constexpr GLfloat kLeastDoubleArea = 1e-6F;
 
 /// The steps, in pixels, at which a line is looked at against the faces.
@@ -432,6 +432,7 @@ void writeWhatShows(std::span<const GLfloat> feedback, const std::vector<Recorde
                     writer.draw(GL_POINTS, {&point, 1}, pen);
             break;
         case Kind::Text: {
+            // The screen tests all the pixels of a text at the depth of its anchor.
             const GLfloat* at = item.text->anchor.xyz;
             if (depths.showsPoint(at[0], at[1], at[2]))
                 writer.write(item, pen);
