@@ -22,8 +22,8 @@ inline void emitVertex(const Float3& v)
 }
 
 /// OpenGL's feedback reports vertices but not the pen that draws them: line width, point size,
-/// polygon offset and blending. Whoever records a frame learns of these by being this observer,
-/// of which one lives at a time.
+/// polygon offset, blending and flat shading. Whoever records a frame learns of these by being this
+/// observer, of which one lives at a time.
 class PenObserver {
 public:
     static void notify()

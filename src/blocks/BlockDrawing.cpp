@@ -173,15 +173,21 @@ private:
 };
 
 /// A triangle takes the colour of its last corner. Where the three corners have one normal, and
-/// so one colour, that is the colour that smooth shading gives.
+/// so one colour, that is the colour that smooth shading gives. Feedback reports each corner lit
+/// with its own normal, so whoever records the frame is told.
 class ScopedFlatShading {
 public:
     ScopedFlatShading()
     {
         glGetIntegerv(GL_SHADE_MODEL, &m_before);
         glShadeModel(GL_FLAT);
+        PenObserver::notify();
     }
-    ~ScopedFlatShading() { glShadeModel(static_cast<GLenum>(m_before)); }
+    ~ScopedFlatShading()
+    {
+        glShadeModel(static_cast<GLenum>(m_before));
+        PenObserver::notify();
+    }
     Q_DISABLE_COPY_MOVE(ScopedFlatShading)
 
 private:

@@ -17,9 +17,6 @@ namespace {
 constexpr int kFirstBufferSize = 9'999'999;
 constexpr int kPieceSize = 64 * 1024;
 
-/// Polygons are told apart by the 24 bits of the colour of an index render.
-constexpr std::size_t kMostIndexedPolygons = (1U << 24) - 1;
-
 /// gl2ps prints its numbers in the process's locale, whose decimal comma would corrupt the file.
 class ScopedDecimalPoint {
 public:
@@ -93,18 +90,18 @@ bool pageBlends(const GLWidget& view, VectorFormat format)
            (format == VectorFormat::SVG || format == VectorFormat::PDF);
 }
 
-/// The page's sort and options. What is hidden cannot change the picture, so an opaque frame gives
-/// the exporter only what owns a pixel of it; nothing of that overlaps, and the quick sort is
-/// exact.
-std::pair<GLint, GLint> pageSorting(const GLWidget& view, VectorFormat format)
+/// The page's sort and options. What the faces' depths hide cannot change the picture, so with
+/// them an opaque frame gives the exporter only what shows, already in order.
+std::pair<GLint, GLint> pageSorting(const GLWidget& view, VectorFormat format, bool ordered)
 {
     // Without the background, the white of the ruler and of selections would be lost on the paper.
     constexpr GLint kCommon =
         GL2PS_DRAW_BACKGROUND | GL2PS_SIMPLE_LINE_OFFSET | GL2PS_USE_CURRENT_VIEWPORT;
-    if (!view.drawSettings.isBSPenable)
-        return {GL2PS_SIMPLE_SORT, kCommon | GL2PS_OCCLUSION_CULL | GL2PS_NO_BLENDING};
-    if (!showsThrough(view))
-        return {GL2PS_SIMPLE_SORT, kCommon | GL2PS_OCCLUSION_CULL};
+    const GLint blending = view.drawSettings.isBSPenable ? GL2PS_NONE : GL2PS_NO_BLENDING;
+    if (ordered)
+        return {GL2PS_NO_SORT, kCommon | blending};
+    if (!view.drawSettings.isBSPenable || !showsThrough(view))
+        return {GL2PS_SIMPLE_SORT, kCommon | GL2PS_OCCLUSION_CULL | blending};
     // Culling takes every face for opaque, and would drop what shows through one.
     const bool blends = format == VectorFormat::SVG || format == VectorFormat::PDF;
     return {GL2PS_BSP_SORT,
@@ -159,19 +156,9 @@ RecordedFrame recordFrame(GLWidget& view)
             return std::move(*frame);
 }
 
-std::size_t countPolygons(std::span<const GLfloat> feedback)
+void drawDepths(std::span<const GLfloat> feedback)
 {
-    std::size_t count = 0;
-    forEachPolygon(feedback, [&](std::span<const FeedbackVertex>) { ++count; });
-    return count;
-}
-
-void drawIndexed(std::span<const GLfloat> feedback)
-{
-    GLuint index = 0;
     forEachPolygon(feedback, [&](std::span<const FeedbackVertex> corners) {
-        ++index;
-        glColor3ub(index & 0xFF, (index >> 8) & 0xFF, (index >> 16) & 0xFF);
         glBegin(GL_POLYGON);
         for (const FeedbackVertex& corner : corners)
             glVertex3f(corner.x, corner.y, corner.z);
@@ -179,14 +166,13 @@ void drawIndexed(std::span<const GLfloat> feedback)
     });
 }
 
-/// Draws each polygon in a colour of its own, later ones over earlier ones of the same depth as on
-/// the screen, and marks those that own a pixel. Null when no buffer is to be had.
-std::vector<bool> indexRender(std::span<const GLfloat> feedback, std::size_t count,
-                              const QSize& window)
+/// The depths of the faces of the frame as the screen's depth test sees them, or nothing when no
+/// buffer is to be had.
+std::optional<FaceDepths> renderDepths(std::span<const GLfloat> feedback, const QSize& window)
 {
     QOpenGLFramebufferObject buffer(window, QOpenGLFramebufferObject::Depth);
     if (!buffer.isValid() || !buffer.bind())
-        return {};
+        return std::nullopt;
     {
         const ScopedAttributes saved(GL_ALL_ATTRIB_BITS);
         glViewport(0, 0, window.width(), window.height());
@@ -196,57 +182,53 @@ std::vector<bool> indexRender(std::span<const GLfloat> feedback, std::size_t cou
             glDisable(capability);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glShadeModel(GL_FLAT);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearDepth(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // Window depths pass unchanged from the feedback to the buffer.
         const ScopedMatrix projection(GL_PROJECTION);
         glOrtho(0, window.width(), 0, window.height(), 0, -1);
         const ScopedMatrix modelView(GL_MODELVIEW);
-        drawIndexed(feedback);
+        drawDepths(feedback);
     }
-    std::vector<GLuint> pixels(static_cast<std::size_t>(window.width()) * window.height());
-    glReadPixels(0, 0, window.width(), window.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<GLfloat> depths(static_cast<std::size_t>(window.width()) * window.height());
+    glReadPixels(0, 0, window.width(), window.height(), GL_DEPTH_COMPONENT, GL_FLOAT,
+                 depths.data());
     QOpenGLFramebufferObject::bindDefault();
-
-    std::vector<bool> owners(count);
-    for (const GLuint pixel : pixels) {
-        // Red, green and blue bytes in this order, whatever the byte order of the machine.
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&pixel);
-        const std::size_t index = bytes[0] | bytes[1] << 8 | bytes[2] << 16;
-        if (index != 0 && index <= count)
-            owners[index - 1] = true;
-    }
-    return owners;
+    return FaceDepths(window, std::move(depths));
 }
 
-/// Which polygons of the frame the exporter is given.
-std::vector<bool> polygonsToKeep(const GLWidget& view, std::span<const GLfloat> feedback)
+/// Only an opaque frame is given in order: what shows through a face needs the exact sort.
+std::optional<FaceDepths> depthsToOrderBy(const GLWidget& view, std::span<const GLfloat> feedback)
 {
-    const std::size_t count = countPolygons(feedback);
-    std::vector<bool> owners;
-    if (!showsThrough(view) && count <= kMostIndexedPolygons)
-        owners = indexRender(feedback, count, view.size());
-    return owners.empty() ? std::vector<bool>(count, true) : owners;
+    if (showsThrough(view))
+        return std::nullopt;
+    return renderDepths(feedback, view.size());
 }
 
 /// gl2ps has no way to fail where it finds no memory: it goes on with what it did not get, and the
 /// program ends. So the page is begun only where its feedback buffer of `bufferSize` values fits,
 /// and some 300 bytes for each polygon that it keeps: its corners, its record and its place in
 /// the lists, which grow by copying.
-void requirePageMemory(int bufferSize, const std::vector<bool>& keeps)
+void requirePageMemory(int bufferSize, std::span<const GLfloat> feedback, const FaceDepths* depths)
 {
     constexpr double kPolygonBytes = 300;
-    const auto kept = static_cast<double>(std::ranges::count(keeps, true));
+    double kept = 0;
+    forEachPolygon(feedback, [&](std::span<const FeedbackVertex> corners) {
+        if (depths == nullptr || depths->showsPolygon(corners))
+            ++kept;
+    });
     requireMemory(sizeof(GLfloat) * static_cast<double>(bufferSize) + kPolygonBytes * kept);
 }
 
 /// False when the page does not fit a feedback buffer of that many values.
 bool recordPage(GLWidget& view, VectorFormat format, const RecordedFrame& frame,
-                const std::vector<bool>& keeps, int bufferSize, std::FILE* stream)
+                const FaceDepths* depths, int bufferSize, std::FILE* stream)
 {
-    requirePageMemory(bufferSize, keeps);
-    const auto [sort, options] = pageSorting(view, format);
+    requirePageMemory(bufferSize, frame.feedback, depths);
+    const auto [sort, options] = pageSorting(view, format, depths != nullptr);
     const Rgb background = colorFromName(view.drawSettings.colors.background);
     glClearColor(background.r, background.g, background.b, 1);
     glViewport(0, 0, view.width(), view.height());
@@ -258,7 +240,7 @@ bool recordPage(GLWidget& view, VectorFormat format, const RecordedFrame& frame,
     // Whatever happens, the page must end: until then the view draws nothing.
     const errors replaying = guarded("replayFrame", [&] {
         replayFrame(frame.feedback, frame.texts, view.size(),
-                    {.background = background, .blends = pageBlends(view, format)}, keeps);
+                    {.background = background, .blends = pageBlends(view, format)}, depths);
     });
     const GLint result = gl2psEndPage();
     throwIfFailed(replaying);
@@ -294,12 +276,13 @@ void writeVectorPicture(GLWidget& view, VectorFormat format, OutputBuffer& out)
     const ScopedDecimalPoint decimalPoint;
     view.makeCurrent();
     const RecordedFrame frame = recordFrame(view);
-    const std::vector<bool> keeps = polygonsToKeep(view, frame.feedback);
+    const std::optional<FaceDepths> depths = depthsToOrderBy(view, frame.feedback);
     // The page holds no more than the frame, and what gl2ps adds of its own.
     const int firstSize = checkedCount(countOf(frame.feedback) / 4 + 1024, 5);
     for (int bufferSize = firstSize;; bufferSize = checkedCount(bufferSize, 2)) {
         const Draft draft;
-        if (recordPage(view, format, frame, keeps, bufferSize, draft.stream())) {
+        if (recordPage(view, format, frame, depths ? &*depths : nullptr, bufferSize,
+                       draft.stream())) {
             copyPage(draft, format, view.size(), out);
             return;
         }

@@ -3,6 +3,7 @@
 #include "app/support/WindowTest.h"
 #include "base/MemoryGuard.h"
 #include "formats/OutputFiles.h"
+#include "support/ShownModel.h"
 #include "view/LargeFrame.h"
 
 #include <QFileDialog>
@@ -177,6 +178,119 @@ TEST_F(Pictures, EveryFormatAndThePageShowTheFunctionAsTheScreenDoes)
     expectPageShowsFrame("page.pdf");
     view().update();
     EXPECT_EQ(countDifferences(frame(), before), 0);
+}
+
+TEST_F(Pictures, FacesShadedFlatOnScreenAreEvenInVectorPictures)
+{
+    const auto turnedGrid = [this] {
+        open("grid.dat", kGridDat);
+        drag(view(), {300, 200}, {340, 225});
+    };
+    const std::array<std::pair<const char*, std::function<void()>>, 3> cases{{
+        {"grid", turnedGrid},
+        {"mesh",
+         [this] {
+             settings().shade_type = false;
+             view().applySettings();
+             open("cube.off", kCubeOff);
+             drag(view(), {300, 200}, {340, 225});
+         }},
+        {"black and white",
+         [&] {
+             turnedGrid();
+             trigger("actionViewFacesHidden");
+         }},
+    }};
+    for (const auto& [name, show] : cases) {
+        show();
+        ASSERT_GT(drawnPixels(), 20000) << name;
+        for (const QString suffix : {".svg", ".eps"}) {
+            const QImage picture = saved(QString(name) + suffix);
+            EXPECT_LT(countDifferences(picture, frame(), 16), 640 * 400 / 160)
+                << name << qPrintable(suffix);
+        }
+        trigger("actionRemove");
+    }
+}
+
+TEST_F(Pictures, ADenseSurfaceIsWholeAtAnyZoom)
+{
+    // Some 250,000 triangles, most of them far smaller than a pixel.
+    auto mesh = makeTriangles(500, 250);
+    for (_DREAL3& p : mesh->points) {
+        const double longitude = p.x / 500 * 2 * std::numbers::pi;
+        const double latitude = (p.y / 250 - 0.5) * std::numbers::pi;
+        p = {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+             std::sin(latitude)};
+    }
+    auto shown = makeShownModel(std::move(mesh));
+    view().placeNewModel(*shown);
+    view().addModel(std::move(shown), GLWidget::Centering::Center);
+    const QImage screen = frame();
+    // The pixels well inside the outline that the screen shows.
+    std::vector<QPoint> inside;
+    for (int y = 2; y < screen.height() - 2; ++y)
+        for (int x = 2; x < screen.width() - 2; ++x)
+            if (countPixels(screen.copy(x - 2, y - 2, 5, 5), background()) == 0)
+                inside.emplace_back(x, y);
+    ASSERT_GT(countOf(inside), 30000);
+    for (const QString suffix : {".svg", ".pdf"}) {
+        save("dense" + suffix);
+        for (const int scale : {1, 2, 4}) {
+            const QImage picture = readPicture(files.path("dense" + suffix), scale);
+            ASSERT_EQ(picture.size(), screen.size() * scale) << qPrintable(suffix);
+            int holes = 0;
+            for (const QPoint& pixel : inside)
+                holes += countPixels(picture.copy(QRect(pixel * scale, QSize(scale, scale))),
+                                     background(), 24);
+            EXPECT_LE(holes, countOf(inside) * scale * scale / 1000) << qPrintable(suffix) << scale;
+        }
+    }
+}
+
+/// The pixels of that colour in the picture that have none of it near them on the screen: the
+/// readers of the formats may draw lines wider, but not where the screen has none.
+int strayPixels(const QImage& picture, const QImage& screen, const QColor& color)
+{
+    int stray = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            stray += isNear(picture.pixel(x, y), color, 60) &&
+                     countPixels(screen.copy(x - 2, y - 2, 5, 5), color, 100) == 0;
+    return stray;
+}
+
+TEST_F(Pictures, LinesHiddenOnScreenAreHiddenInPictures)
+{
+    // Thick enough for the screen to show them in their own colour, not blended with their edges.
+    settings().axisThickness = 3;
+    settings().isoline_width = 3;
+    settings().colors.axis = "#ff00ff";
+    settings().colors.isolines = "#000000";
+    view().applySettings();
+    // A closed box of tetrahedra around the middle of the view, where the axes cross: its faces
+    // are of many triangles, some of them far behind the middle of a long line in front of them.
+    auto box = makeTetrahedra(4, 2, 1);
+    addVertexField(*box, [](const _DREAL3& p) { return p.x + 0.5 * p.y * p.z; });
+    auto shown = makeShownModel(std::move(box));
+    view().placeNewModel(*shown);
+    view().addModel(std::move(shown), GLWidget::Centering::Center);
+    trigger("actionViewFacesFunction");
+    trigger("actionViewColorLines");
+    trigger("actionShowAxes");
+    for (const QPoint turn : {QPoint(40, 40), QPoint(20, -40)}) {
+        drag(view(), {300, 200}, QPoint(300, 200) + turn);
+        const QImage screen = frame();
+        for (const QColor& color : {QColor(Qt::magenta), QColor(Qt::black)})
+            ASSERT_GT(countPixels(screen, color, 60), 100) << qPrintable(color.name());
+        for (const QString& suffix : kSuffixes) {
+            const QString name = QString("axes%1%2").arg(turn.y()).arg(suffix);
+            const QImage picture = atViewSize(saved(name));
+            for (const QColor& color : {QColor(Qt::magenta), QColor(Qt::black)})
+                EXPECT_LT(strayPixels(picture, screen, color), 40)
+                    << qPrintable(name + color.name());
+        }
+    }
 }
 
 TEST_F(Pictures, AValueThatIsNotFiniteTakesTheColourOfTheMinimumEverywhere)

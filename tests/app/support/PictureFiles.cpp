@@ -8,16 +8,17 @@
 
 namespace {
 
-QImage drawPicture(const QString& path)
+QImage drawPicture(const QString& path, int scale)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString dpi = QString::number(72 * scale);
     if (suffix == "svg")
-        return QImage::fromData(runTool("rsvg-convert", {"-d72", "-p72", "-bwhite", path}));
+        return QImage::fromData(runTool("rsvg-convert", {"-d" + dpi, "-p" + dpi, "-bwhite", path}));
     if (suffix == "pdf")
-        return QImage::fromData(runTool("pdftoppm", {"-r", "72", "-aaVector", "no", path}));
+        return QImage::fromData(runTool("pdftoppm", {"-r", dpi, "-aaVector", "no", path}));
     if (suffix == "ps" || suffix == "eps")
         return QImage::fromData(runTool("gs", {"-q", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
-                                               "-sDEVICE=ppmraw", "-r72", "-o-", path}));
+                                               "-sDEVICE=ppmraw", "-r" + dpi, "-o-", path}));
     QImageReader reader(path, suffix.toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
@@ -37,7 +38,7 @@ QByteArray runTool(const QString& program, const QStringList& arguments)
     return tool.readAllStandardOutput();
 }
 
-QImage readPicture(const QString& path)
+QImage readPicture(const QString& path, int scale)
 {
-    return drawPicture(path).convertToFormat(QImage::Format_RGB32);
+    return drawPicture(path, scale).convertToFormat(QImage::Format_RGB32);
 }

@@ -7,5 +7,5 @@
 QByteArray runTool(const QString& program, const QStringList& arguments);
 
 /// A picture file in the format of its suffix. Vector pictures are drawn by other people's
-/// programs, on white and at one pixel a point.
-QImage readPicture(const QString& path);
+/// programs, on white and at `scale` pixels a point.
+QImage readPicture(const QString& path, int scale = 1);
