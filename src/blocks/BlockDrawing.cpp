@@ -66,9 +66,8 @@ void waitFor(GLsync fence)
     glDeleteSync(fence);
 }
 
-/// The vertices of a slice: 16384 triangles, or 24576 lines. The renderer holds some 200 bytes a
-/// triangle, so two slices cost it about 7 MB. It also spends time on each slice whatever its size,
-/// so larger slices draw a large model faster, at about 400 bytes more for each triangle more.
+/// The vertices of the smallest slice by index: 16384 triangles, or 24576 lines. The renderer holds
+/// some 200 bytes a triangle, so two slices cost it about 7 MB.
 constexpr std::size_t kSlice = std::size_t{6} << 13;
 /// Triangles drawn in order have three vertices of their own, for which the block already holds
 /// some 150 bytes a triangle; beside that, slices eight times larger cost the renderer little more.
@@ -79,20 +78,53 @@ constexpr std::size_t kInOrderSlice = std::size_t{6} << 16;
 /// of 2048 triangles keep what the renderer holds of them below that, for more waits.
 constexpr std::size_t kFlatSlice = std::size_t{6} << 10;
 
+/// The bytes that the renderer holds for each triangle that it has been sent and not yet drawn.
+constexpr double kTriangleBytes = 210;
+
+/// The slices of one way of drawing faces, in vertices: every large draw takes the smallest, and a
+/// block is sent in larger ones, up to `largest`, where memory is free.
+struct SliceRange {
+    std::size_t smallest;
+    std::size_t largest;
+};
+
+/// The renderer also spends time on each slice whatever its size, as it loads and stores every tile
+/// that the slice touches: slices eight times larger draw a million triangles by index a fifth
+/// faster. Beyond that the waits are a small part of a frame.
+SliceRange faceSlices(const DrawBuffers& buffers)
+{
+    if (buffers.facesFlat)
+        return {kFlatSlice, kFlatSlice};
+    if (buffers.facesByIndex && !buffers.facesInPointOrder)
+        return {kSlice, 8 * kSlice};
+    return {kInOrderSlice, kInOrderSlice};
+}
+
 /// The renderer cannot fail a draw: where it finds no memory for what it is sent, or for compiling
 /// its shaders, it ends the program. So a block with more than a slice of faces is drawn only where
-/// this much is free: some 210 bytes for each triangle of the two slices in flight, and room for
-/// the renderer's own work.
+/// this much is free: some 210 bytes for each triangle of the two smallest slices in flight, and
+/// room for the renderer's own work.
 double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
 {
     constexpr double kOwnWork = 32e6;
-    constexpr double kTriangleBytes = 210;
-    std::size_t slice = kInOrderSlice;
-    if (buffers.facesFlat)
-        slice = kFlatSlice;
-    else if (buffers.facesByIndex && !buffers.facesInPointOrder)
-        slice = kSlice;
+    const std::size_t slice = faceSlices(buffers).smallest;
     return kOwnWork + kTriangleBytes * static_cast<double>(std::min(triangles, 2 * slice / 3));
+}
+
+/// The largest slice of the range whose two in flight take no more than a tenth of the memory that
+/// is free beyond what the smallest take, so that the other blocks of the frame, and the work that
+/// follows it, keep their room. Slices double from the smallest, and a machine with little memory
+/// stays with that.
+std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
+{
+    const SliceRange range = faceSlices(buffers);
+    if (3 * triangles <= range.smallest || range.largest == range.smallest)
+        return range.smallest;
+    const double spare = (freeMemoryBytes() - rendererBytes(triangles, buffers)) / 10;
+    std::size_t slice = range.smallest;
+    while (2 * slice <= range.largest && spare >= 2 * kTriangleBytes * static_cast<double>(slice))
+        slice *= 2;
+    return slice;
 }
 
 /// Hands `draw` the vertices from 0 to `count` in slices of `slice`. A software renderer holds all
@@ -149,9 +181,9 @@ public:
         return use(buffer, GL_VERTEX_ARRAY, [] { glVertexPointer(3, GL_FLOAT, 0, nullptr); });
     }
 
-    static void drawInOrder(GLenum primitive, std::size_t count)
+    static void drawInOrder(GLenum primitive, std::size_t count, std::size_t slice)
     {
-        forEachSlice(count, kInOrderSlice, [primitive](std::size_t first, std::size_t size) {
+        forEachSlice(count, slice, [primitive](std::size_t first, std::size_t size) {
             glDrawArrays(primitive, static_cast<GLint>(first), static_cast<GLsizei>(size));
         });
     }
@@ -194,6 +226,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
 {
     using B = DrawBuffers;
     ScopedArrays arrays(buffers);
+    const std::size_t slice = faceSlice(block.triangles.size(), buffers);
     const auto normals = [] { glNormalPointer(GL_FLOAT, 0, nullptr); };
     const auto coordinates = [] { glTexCoordPointer(1, GL_FLOAT, 0, nullptr); };
     if (buffers.facesByIndex) {
@@ -202,9 +235,9 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::Normals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::Coordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         if (buffers.facesInPointOrder)
-            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size());
+            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slice);
         else
-            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
+            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slice);
         return;
     }
     if (buffers.facesFlat) {
@@ -213,7 +246,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::CornerNormals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         const ScopedFlatShading flat;
-        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), kFlatSlice);
+        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slice);
         return;
     }
     if (!arrays.usePositions(B::CornerPositions))
@@ -222,7 +255,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
     arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
     arrays.use(B::CornerColors, GL_COLOR_ARRAY,
                [] { glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr); });
-    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size());
+    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slice);
 }
 
 void callPoints(const BasicClass& block, const DrawBuffers& buffers, bool all)
