@@ -66,55 +66,58 @@ void waitFor(GLsync fence)
     glDeleteSync(fence);
 }
 
-/// The vertices of the smallest slice by index: 16384 triangles, or 24576 lines. The renderer holds
+/// The vertices of the smallest slice of faces: 16384 triangles, or 24576 lines. The renderer holds
 /// some 200 bytes a triangle, so two slices cost it about 7 MB.
 constexpr std::size_t kSlice = std::size_t{6} << 13;
-/// Triangles drawn in order have three vertices of their own, for which the block already holds
-/// some 150 bytes a triangle; beside that, slices eight times larger cost the renderer little more.
-/// A million separate triangles draw about 15 % faster in them.
+/// The largest slice of triangles drawn in order. These have three vertices of their own, for which
+/// the block already holds some 150 bytes a triangle; beside that, slices eight times larger cost
+/// the renderer little more. A million separate triangles draw about 15 % faster in them.
 constexpr std::size_t kInOrderSlice = std::size_t{6} << 16;
 /// Flat faces by index are mostly the outer faces of a lattice, which are few beside the points
 /// that its load spends its time on, and take some 40 bytes a triangle of their own. Their slices
 /// of 2048 triangles keep what the renderer holds of them below that, for more waits.
 constexpr std::size_t kFlatSlice = std::size_t{6} << 10;
 
-/// The bytes that the renderer holds for each triangle that it has been sent and not yet drawn.
-constexpr double kTriangleBytes = 210;
+/// What the renderer holds of triangles that it has been sent and has not yet drawn.
+double heldBytes(std::size_t triangles)
+{
+    constexpr double kTriangleBytes = 210;
+    return kTriangleBytes * static_cast<double>(triangles);
+}
 
-/// The slices of one way of drawing faces, in vertices: every large draw takes the smallest, and a
-/// block is sent in larger ones, up to `largest`, where memory is free.
+/// The slices of one way of drawing faces, in vertices: a large block takes the smallest where
+/// memory is short, and larger ones, up to `largest`, where it is free.
 struct SliceRange {
     std::size_t smallest;
     std::size_t largest;
 };
 
-/// The renderer also spends time on each slice whatever its size, as it loads and stores every tile
-/// that the slice touches: slices eight times larger draw a million triangles by index a fifth
-/// faster. Beyond that the waits are a small part of a frame.
+/// The renderer spends time on each slice whatever its size, as it loads and stores every tile that
+/// the slice touches: slices eight times larger draw a million triangles by index a fifth faster.
+/// Beyond that the waits are a small part of a frame.
 SliceRange faceSlices(const DrawBuffers& buffers)
 {
     if (buffers.facesFlat)
         return {kFlatSlice, kFlatSlice};
     if (buffers.facesByIndex && !buffers.facesInPointOrder)
         return {kSlice, 8 * kSlice};
-    return {kInOrderSlice, kInOrderSlice};
+    return {kSlice, kInOrderSlice};
 }
 
 /// The renderer cannot fail a draw: where it finds no memory for what it is sent, or for compiling
 /// its shaders, it ends the program. So a block with more than a slice of faces is drawn only where
-/// this much is free: some 210 bytes for each triangle of the two smallest slices in flight, and
-/// room for the renderer's own work.
+/// this much is free: the two smallest slices in flight, the most that it is sent ahead, and room
+/// for the renderer's own work.
 double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
 {
     constexpr double kOwnWork = 32e6;
     const std::size_t slice = faceSlices(buffers).smallest;
-    return kOwnWork + kTriangleBytes * static_cast<double>(std::min(triangles, 2 * slice / 3));
+    return kOwnWork + heldBytes(std::min(triangles, 2 * slice / 3));
 }
 
-/// The largest slice of the range whose two in flight take no more than a tenth of the memory that
-/// is free beyond what the smallest take, so that the other blocks of the frame, and the work that
-/// follows it, keep their room. Slices double from the smallest, and a machine with little memory
-/// stays with that.
+/// The largest slice of the range, doubling from the smallest, whose two in flight take no more
+/// than a tenth of the memory that is free beyond what the block needs to draw at all: the other
+/// blocks of the frame, and the work after it, keep their room.
 std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
 {
     const SliceRange range = faceSlices(buffers);
@@ -122,7 +125,7 @@ std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
         return range.smallest;
     const double spare = (freeMemoryBytes() - rendererBytes(triangles, buffers)) / 10;
     std::size_t slice = range.smallest;
-    while (2 * slice <= range.largest && spare >= 2 * kTriangleBytes * static_cast<double>(slice))
+    while (2 * slice <= range.largest && heldBytes(2 * (2 * slice) / 3) <= spare)
         slice *= 2;
     return slice;
 }
