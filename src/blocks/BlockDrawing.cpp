@@ -85,10 +85,14 @@ double heldBytes(std::size_t triangles)
     return kTriangleBytes * static_cast<double>(triangles);
 }
 
-/// The slices of one way of drawing faces, in vertices: a large block takes the smallest where
-/// memory is short, and larger ones, up to `largest`, where it is free.
+/// The slices of one way of drawing faces, in vertices. A large block takes the smallest where
+/// memory is short, and larger ones where it is free: in the first frame after its faces were
+/// filled, which ends a load, up to `firstFrame`, which the block's own memory makes small, so that
+/// opening a file peaks where it does; in the frames after it, as a turn draws them, up to
+/// `largest`.
 struct SliceRange {
     std::size_t smallest;
+    std::size_t firstFrame;
     std::size_t largest;
 };
 
@@ -98,10 +102,10 @@ struct SliceRange {
 SliceRange faceSlices(const DrawBuffers& buffers)
 {
     if (buffers.facesFlat)
-        return {kFlatSlice, kFlatSlice};
+        return {kFlatSlice, kFlatSlice, kFlatSlice};
     if (buffers.facesByIndex && !buffers.facesInPointOrder)
-        return {kSlice, 8 * kSlice};
-    return {kSlice, kInOrderSlice};
+        return {kSlice, kSlice, 8 * kSlice};
+    return {kSlice, kInOrderSlice, kInOrderSlice};
 }
 
 /// The renderer cannot fail a draw: where it finds no memory for what it is sent, or for compiling
@@ -121,11 +125,12 @@ double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
 std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
 {
     const SliceRange range = faceSlices(buffers);
-    if (3 * triangles <= range.smallest || range.largest == range.smallest)
+    const std::size_t largest = buffers.facesDrawn ? range.largest : range.firstFrame;
+    if (3 * triangles <= range.smallest || largest == range.smallest)
         return range.smallest;
     const double spare = (freeMemoryBytes() - rendererBytes(triangles, buffers)) / 10;
     std::size_t slice = range.smallest;
-    while (2 * slice <= range.largest && heldBytes(2 * (2 * slice) / 3) <= spare)
+    while (2 * slice <= largest && heldBytes(2 * (2 * slice) / 3) <= spare)
         slice *= 2;
     return slice;
 }
@@ -660,6 +665,7 @@ void BasicClass::buildFaceBuffers()
     using B = DrawBuffers;
     if (m_buffers.facesFilled)
         return;
+    m_buffers.facesDrawn = false;
     std::optional<std::vector<float>> coordinates;
     if (vertexColors.empty() && !m_flatNormals)
         coordinates = pointCoordinates(*this);
@@ -769,8 +775,10 @@ void BasicClass::draw(const BlockStyle& style)
     const ScopedOrigin origin(m_drawOrigin);
     lightBothSides();
     glDepthFunc(GL_LESS);
-    if (showsFaces(*this))
+    if (showsFaces(*this)) {
         drawFaces(*this, built, style);
+        m_buffers.facesDrawn = true;
+    }
     if (!selectedTriangles.empty())
         drawOverlay(*this, built);
     if (showsPoints(*this))

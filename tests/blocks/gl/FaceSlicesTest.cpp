@@ -60,8 +60,16 @@ TEST(FaceSlices, FollowTheFreeMemoryAndLookTheSameInAnySize)
     for (_DREAL3& point : byIndex->points)
         point.z = 20 * std::sin(point.x / 30) * std::cos(point.y / 20);
     std::unique_ptr<MeshClass> inOrder = separateTriangles(*byIndex);
-    for (MeshClass* mesh : {byIndex.get(), inOrder.get()}) {
-        SCOPED_TRACE(mesh == byIndex.get() ? "by index" : "in order");
+    // The first frame after a fill ends a load, whose peak it keeps: by index, where the block
+    // holds little beside the renderer, in the smallest slices.
+    const struct {
+        const char* name;
+        MeshClass* mesh;
+        GLsizei firstSlice;
+    } cases[] = {{"by index", byIndex.get(), kSmallestSlice},
+                 {"in order", inOrder.get(), 8 * kSmallestSlice}};
+    for (const auto& [name, mesh, firstSlice] : cases) {
+        SCOPED_TRACE(name);
         ASSERT_EQ(mesh->prepare(), errNone);
         ASSERT_EQ(mesh->constructViewFaces({}), errNone);
         mesh->frontFaceColor = {{1, 1, 0}};
@@ -77,6 +85,8 @@ TEST(FaceSlices, FollowTheFreeMemoryAndLookTheSameInAnySize)
             });
         };
 
+        const QImage first = drawn();
+        EXPECT_EQ(triangleDraws.largest, firstSlice);
         const QImage plenty = drawn();
         EXPECT_LT(triangleDraws.count, slices / 2);
         EXPECT_GT(triangleDraws.largest, 2 * kSmallestSlice);
@@ -90,6 +100,7 @@ TEST(FaceSlices, FollowTheFreeMemoryAndLookTheSameInAnySize)
         EXPECT_EQ(triangleDraws.largest, kSmallestSlice);
         EXPECT_LT(canvas.countPixels(GlCanvas::kBackground), 150 * 150);
         EXPECT_EQ(little, plenty);
+        EXPECT_EQ(first, plenty);
     }
 }
 
