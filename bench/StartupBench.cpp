@@ -185,7 +185,7 @@ void turnedFrame(benchmark::State& state, const Sample& sample)
         return state.SkipWithError("A drag did not draw one frame");
     std::vector<double> turned(frames.seconds.begin() + 1, frames.seconds.end());
     std::nth_element(turned.begin(), turned.begin() + kDrags / 2, turned.end());
-    reportRatio(state, turned[kDrags / 2], "time/U", unitSeconds(), 1);
+    reportRatio(state, turned[kDrags / 2], "time/U", unitSeconds(), 2);
 }
 
 #define TURNED_FRAME(name, file, write)                                                            \
