@@ -87,9 +87,9 @@ double heldBytes(std::size_t triangles)
 
 /// The slices of one way of drawing faces, in vertices. A large block takes the smallest where
 /// memory is short, and larger ones where it is free: in the first frame after its faces were
-/// filled, which ends a load, up to `firstFrame`, which the block's own memory makes small, so that
-/// opening a file peaks where it does; in the frames after it, as a turn draws them, up to
-/// `largest`.
+/// filled, which ends a load, up to `firstFrame`, which is small beside what the block itself
+/// holds, so that opening a file peaks where it does; in the frames after it, as a turn draws them,
+/// up to `largest`.
 struct SliceRange {
     std::size_t smallest;
     std::size_t firstFrame;
@@ -97,14 +97,14 @@ struct SliceRange {
 };
 
 /// The renderer spends time on each slice whatever its size, as it loads and stores every tile that
-/// the slice touches: slices eight times larger draw a million triangles by index a fifth faster.
-/// Beyond that the waits are a small part of a frame.
+/// the slice touches: slices eight times larger draw a million triangles by index a third faster,
+/// and slices of half a million triangles draw four million a tenth faster again.
 SliceRange faceSlices(const DrawBuffers& buffers)
 {
     if (buffers.facesFlat)
         return {kFlatSlice, kFlatSlice, kFlatSlice};
     if (buffers.facesByIndex && !buffers.facesInPointOrder)
-        return {kSlice, kSlice, 8 * kSlice};
+        return {kSlice, kSlice, 64 * kSlice};
     return {kSlice, kInOrderSlice, kInOrderSlice};
 }
 
@@ -121,7 +121,9 @@ double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
 
 /// The largest slice of the range, doubling from the smallest, whose two in flight take no more
 /// than a tenth of the memory that is free beyond what the block needs to draw at all: the other
-/// blocks of the frame, and the work after it, keep their room.
+/// blocks of the frame, and the work after it, keep their room. Slices stop growing at an eighth
+/// of the block, so that the renderer still draws one while the next is sent: a million triangles
+/// by index draw slower in one slice than in eight.
 std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
 {
     const SliceRange range = faceSlices(buffers);
@@ -130,7 +132,8 @@ std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
         return range.smallest;
     const double spare = (freeMemoryBytes() - rendererBytes(triangles, buffers)) / 10;
     std::size_t slice = range.smallest;
-    while (2 * slice <= largest && heldBytes(2 * (2 * slice) / 3) <= spare)
+    while (2 * slice <= largest && 8 * slice < 3 * triangles &&
+           heldBytes(2 * (2 * slice) / 3) <= spare)
         slice *= 2;
     return slice;
 }

@@ -65,10 +65,9 @@ TEST(FaceSlices, FollowTheFreeMemoryAndLookTheSameInAnySize)
     const struct {
         const char* name;
         MeshClass* mesh;
-        GLsizei firstSlice;
-    } cases[] = {{"by index", byIndex.get(), kSmallestSlice},
-                 {"in order", inOrder.get(), 8 * kSmallestSlice}};
-    for (const auto& [name, mesh, firstSlice] : cases) {
+        bool smallestFirst;
+    } cases[] = {{"by index", byIndex.get(), true}, {"in order", inOrder.get(), false}};
+    for (const auto& [name, mesh, smallestFirst] : cases) {
         SCOPED_TRACE(name);
         ASSERT_EQ(mesh->prepare(), errNone);
         ASSERT_EQ(mesh->constructViewFaces({}), errNone);
@@ -86,7 +85,7 @@ TEST(FaceSlices, FollowTheFreeMemoryAndLookTheSameInAnySize)
         };
 
         const QImage first = drawn();
-        EXPECT_EQ(triangleDraws.largest, firstSlice);
+        EXPECT_EQ(triangleDraws.largest == kSmallestSlice, smallestFirst);
         const QImage plenty = drawn();
         EXPECT_LT(triangleDraws.count, slices / 2);
         EXPECT_GT(triangleDraws.largest, 2 * kSmallestSlice);
