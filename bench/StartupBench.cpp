@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "app/support/Input.h"
 #include "app/support/WindowDriver.h"
 #include "formats/Save.h"
 #include "support/Blocks.h"
@@ -6,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -139,6 +141,59 @@ void firstFrame(benchmark::State& state, const Sample& sample)
         ->UseManualTime()                                                                          \
         ->Unit(benchmark::kMillisecond)
 
+/// Notes how long each frame of the watched view takes, from its paint event to the buffer shown.
+struct FrameDurations : QObject {
+    bool eventFilter(QObject* view, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        view->event(event);
+        seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        return true;
+    }
+
+    std::vector<double> seconds;
+};
+
+/// The median frame of ten drags of 29 pixels, each of which turns the model by 14.5 degrees, after
+/// one that readies what the turn needs, in the view of 972 x 1005 that the window has at first.
+void turnedFrame(benchmark::State& state, const Sample& sample)
+{
+    WindowDriver driver;
+    const QString path = driver.files.path(sample.file);
+    sample.write(path);
+    driver.start();
+    GLWidget& view = driver.view();
+    driver.framesDrawnBy([&] { view.setFixedSize(972, 1005); });
+    driver.open(path);
+    if (driver.drawnPixels() == 0)
+        return state.SkipWithError("Nothing was drawn");
+
+    constexpr int kDrags = 11;
+    constexpr int kStep = 29;
+    FrameDurations frames;
+    QPoint at(view.width() / 2 - kDrags * kStep / 2, view.height() / 2);
+    pressMouse(view, at);
+    view.installEventFilter(&frames);
+    for (int drag = 0; drag < kDrags; ++drag)
+        moveMouse(view, at += QPoint(kStep, 0));
+    view.removeEventFilter(&frames);
+    releaseMouse(view, at);
+    if (countOf(frames.seconds) != kDrags)
+        return state.SkipWithError("A drag did not draw one frame");
+    std::vector<double> turned(frames.seconds.begin() + 1, frames.seconds.end());
+    std::nth_element(turned.begin(), turned.begin() + kDrags / 2, turned.end());
+    reportRatio(state, turned[kDrags / 2], "time/U", unitSeconds(), 2);
+}
+
+#define TURNED_FRAME(name, file, write)                                                            \
+    BENCHMARK_CAPTURE(turnedFrame, name, Sample{file, write})                                      \
+        ->Iterations(1)                                                                            \
+        ->UseManualTime()                                                                          \
+        ->Unit(benchmark::kMillisecond)
+
 FIRST_FRAME(obj, "surface.obj", (saved<SaveFormat::OBJ, surface>));
 FIRST_FRAME(ply, "surface.ply", (saved<SaveFormat::PLY, surface>));
 FIRST_FRAME(binarySTL, "surface.stl", (saved<SaveFormat::BinarySTL, surface>));
@@ -146,5 +201,8 @@ FIRST_FRAME(textSTL, "surface_text.stl", (saved<SaveFormat::TextSTL, surface>));
 FIRST_FRAME(tetrahedraVTK, "tets.vtk", (saved<SaveFormat::VTK, tetrahedra>));
 FIRST_FRAME(gridVTK, "grid.vtk", structuredGrid);
 FIRST_FRAME(gridTecplot, "grid.dat", (saved<SaveFormat::DAT, curvedGrid>));
+
+TURNED_FRAME(byIndexPLY, "surface.ply", (saved<SaveFormat::PLY, surface>));
+TURNED_FRAME(separateBinarySTL, "surface.stl", (saved<SaveFormat::BinarySTL, surface>));
 
 } // namespace

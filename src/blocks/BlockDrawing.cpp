@@ -66,33 +66,76 @@ void waitFor(GLsync fence)
     glDeleteSync(fence);
 }
 
-/// The vertices of a slice: 16384 triangles, or 24576 lines. The renderer holds some 200 bytes a
-/// triangle, so two slices cost it about 7 MB. It also spends time on each slice whatever its size,
-/// so larger slices draw a large model faster, at about 400 bytes more for each triangle more.
+/// The vertices of the smallest slice of faces: 16384 triangles, or 24576 lines. The renderer holds
+/// some 200 bytes a triangle, so two slices cost it about 7 MB.
 constexpr std::size_t kSlice = std::size_t{6} << 13;
-/// Triangles drawn in order have three vertices of their own, for which the block already holds
-/// some 150 bytes a triangle; beside that, slices eight times larger cost the renderer little more.
-/// A million separate triangles draw about 15 % faster in them.
+/// The largest slice of triangles drawn in order. These have three vertices of their own, for which
+/// the block already holds some 150 bytes a triangle; beside that, slices eight times larger cost
+/// the renderer little more. A million separate triangles draw about 15 % faster in them.
 constexpr std::size_t kInOrderSlice = std::size_t{6} << 16;
 /// Flat faces by index are mostly the outer faces of a lattice, which are few beside the points
 /// that its load spends its time on, and take some 40 bytes a triangle of their own. Their slices
 /// of 2048 triangles keep what the renderer holds of them below that, for more waits.
 constexpr std::size_t kFlatSlice = std::size_t{6} << 10;
 
+/// What the renderer holds of triangles that it has been sent and has not yet drawn.
+double heldBytes(std::size_t triangles)
+{
+    constexpr double kTriangleBytes = 210;
+    return kTriangleBytes * static_cast<double>(triangles);
+}
+
+/// The slices of one way of drawing faces, in vertices. A large block takes the smallest where
+/// memory is short, and larger ones where it is free: in the first frame after its faces were
+/// filled, which ends a load, up to `firstFrame`, which is small beside what the block itself
+/// holds, so that opening a file peaks where it does; in the frames after it, as a turn draws them,
+/// up to `largest`.
+struct SliceRange {
+    std::size_t smallest;
+    std::size_t firstFrame;
+    std::size_t largest;
+};
+
+/// The renderer spends time on each slice whatever its size, as it loads and stores every tile that
+/// the slice touches: slices eight times larger draw a million triangles by index a third faster,
+/// and slices of half a million triangles draw four million a tenth faster again.
+SliceRange faceSlices(const DrawBuffers& buffers)
+{
+    if (buffers.facesFlat)
+        return {kFlatSlice, kFlatSlice, kFlatSlice};
+    if (buffers.facesByIndex && !buffers.facesInPointOrder)
+        return {kSlice, kSlice, 64 * kSlice};
+    return {kSlice, kInOrderSlice, kInOrderSlice};
+}
+
 /// The renderer cannot fail a draw: where it finds no memory for what it is sent, or for compiling
 /// its shaders, it ends the program. So a block with more than a slice of faces is drawn only where
-/// this much is free: some 210 bytes for each triangle of the two slices in flight, and room for
-/// the renderer's own work.
+/// this much is free: the two smallest slices in flight, the most that it is sent ahead, and room
+/// for the renderer's own work.
 double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
 {
     constexpr double kOwnWork = 32e6;
-    constexpr double kTriangleBytes = 210;
-    std::size_t slice = kInOrderSlice;
-    if (buffers.facesFlat)
-        slice = kFlatSlice;
-    else if (buffers.facesByIndex && !buffers.facesInPointOrder)
-        slice = kSlice;
-    return kOwnWork + kTriangleBytes * static_cast<double>(std::min(triangles, 2 * slice / 3));
+    const std::size_t slice = faceSlices(buffers).smallest;
+    return kOwnWork + heldBytes(std::min(triangles, 2 * slice / 3));
+}
+
+/// The largest slice of the range, doubling from the smallest, whose two in flight take no more
+/// than a tenth of the memory that is free beyond what the block needs to draw at all: the other
+/// blocks of the frame, and the work after it, keep their room. Slices stop growing at an eighth
+/// of the block, so that the renderer still draws one while the next is sent: a million triangles
+/// by index draw slower in one slice than in eight.
+std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
+{
+    const SliceRange range = faceSlices(buffers);
+    const std::size_t largest = buffers.facesDrawn ? range.largest : range.firstFrame;
+    if (3 * triangles <= range.smallest || largest == range.smallest)
+        return range.smallest;
+    const double spare = (freeMemoryBytes() - rendererBytes(triangles, buffers)) / 10;
+    std::size_t slice = range.smallest;
+    while (2 * slice <= largest && 8 * slice < 3 * triangles &&
+           heldBytes(2 * (2 * slice) / 3) <= spare)
+        slice *= 2;
+    return slice;
 }
 
 /// Hands `draw` the vertices from 0 to `count` in slices of `slice`. A software renderer holds all
@@ -149,9 +192,9 @@ public:
         return use(buffer, GL_VERTEX_ARRAY, [] { glVertexPointer(3, GL_FLOAT, 0, nullptr); });
     }
 
-    static void drawInOrder(GLenum primitive, std::size_t count)
+    static void drawInOrder(GLenum primitive, std::size_t count, std::size_t slice)
     {
-        forEachSlice(count, kInOrderSlice, [primitive](std::size_t first, std::size_t size) {
+        forEachSlice(count, slice, [primitive](std::size_t first, std::size_t size) {
             glDrawArrays(primitive, static_cast<GLint>(first), static_cast<GLsizei>(size));
         });
     }
@@ -200,6 +243,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
 {
     using B = DrawBuffers;
     ScopedArrays arrays(buffers);
+    const std::size_t slice = faceSlice(block.triangles.size(), buffers);
     const auto normals = [] { glNormalPointer(GL_FLOAT, 0, nullptr); };
     const auto coordinates = [] { glTexCoordPointer(1, GL_FLOAT, 0, nullptr); };
     if (buffers.facesByIndex) {
@@ -208,9 +252,9 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::Normals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::Coordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         if (buffers.facesInPointOrder)
-            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size());
+            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slice);
         else
-            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size());
+            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slice);
         return;
     }
     if (buffers.facesFlat) {
@@ -219,7 +263,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::CornerNormals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         const ScopedFlatShading flat;
-        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), kFlatSlice);
+        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slice);
         return;
     }
     if (!arrays.usePositions(B::CornerPositions))
@@ -228,7 +272,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
     arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
     arrays.use(B::CornerColors, GL_COLOR_ARRAY,
                [] { glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr); });
-    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size());
+    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slice);
 }
 
 void callPoints(const BasicClass& block, const DrawBuffers& buffers, bool all)
@@ -630,6 +674,7 @@ void BasicClass::buildFaceBuffers()
     using B = DrawBuffers;
     if (m_buffers.facesFilled)
         return;
+    m_buffers.facesDrawn = false;
     std::optional<std::vector<float>> coordinates;
     if (vertexColors.empty() && !m_flatNormals)
         coordinates = pointCoordinates(*this);
@@ -746,8 +791,10 @@ bool BasicClass::draw(const BlockStyle& style)
     const ScopedOrigin origin(m_drawOrigin);
     lightBothSides();
     glDepthFunc(GL_LESS);
-    if (showsFaces(*this))
+    if (showsFaces(*this)) {
         drawFaces(*this, built, style);
+        m_buffers.facesDrawn = true;
+    }
     if (!selectedTriangles.empty())
         drawOverlay(*this, built);
     if (showsPoints(*this))

@@ -83,6 +83,8 @@ public:
     bool facesByIndex = false;
     bool facesFlat = false;
     bool facesInPointOrder = false;
+    /// Whether the faces have been drawn since they were filled.
+    bool facesDrawn = false;
 
     /// Whether a buffer that was last filled could not be given its storage, as when OpenGL ran
     /// out of memory, or the renderer had no room to draw from them. What they hold is then not
