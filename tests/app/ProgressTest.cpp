@@ -83,18 +83,22 @@ std::string manyFacets(int count)
     return text + "endsolid many\n";
 }
 
-/// A grid of `side` points along each axis, with a function that grows along the diagonal.
-std::string gridText(int side)
+/// A grid of `ni` by `nj` by `nk` points, with a function that grows along the diagonal.
+std::string gridText(int ni, int nj, int nk)
 {
-    const std::string count = std::to_string(side);
-    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + count + ", J=" + count +
-                       ", K=" + count + ", F=POINT\n";
-    for (int k = 0; k < side; ++k)
-        for (int j = 0; j < side; ++j)
-            for (int i = 0; i < side; ++i)
+    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + std::to_string(ni) +
+                       ", J=" + std::to_string(nj) + ", K=" + std::to_string(nk) + ", F=POINT\n";
+    for (int k = 0; k < nk; ++k)
+        for (int j = 0; j < nj; ++j)
+            for (int i = 0; i < ni; ++i)
                 grid += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k) +
                         " " + std::to_string(i + j + k) + "\n";
     return grid;
+}
+
+std::string gridText(int side)
+{
+    return gridText(side, side, side);
 }
 
 class Progress : public WindowTest {
@@ -182,6 +186,23 @@ TEST_F(Progress, IsosurfacesShowHowFarTheyHaveCome)
             layers.push_back(glimpse.value);
     ASSERT_GE(layers.size(), 5U);
     EXPECT_GT(*std::ranges::max_element(layers), *std::ranges::min_element(layers));
+}
+
+TEST_F(Progress, TheMeshOfAGridShowsHowFarItsPreparationHasCome)
+{
+    // One layer of cells across I, which the walk over the grid reports as a single step: what
+    // moves the bar is the preparation of the new mesh.
+    open("layer.dat", gridText(2, 200, 200));
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    trigger("actionGridToMesh");
+    std::vector<int> values;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Building model..."))
+        if (glimpse.maximum > 0)
+            values.push_back(glimpse.value);
+    ASSERT_GE(values.size(), 3U);
+    EXPECT_GT(*std::ranges::max_element(values), *std::ranges::min_element(values));
+    EXPECT_FALSE(bar().isVisible());
 }
 
 TEST_F(Progress, ShowsOnlyWorkThatTakesAWhileAndPaintsAFewTimesASecond)
