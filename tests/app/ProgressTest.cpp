@@ -101,6 +101,27 @@ std::string gridText(int side)
     return gridText(side, side, side);
 }
 
+/// A square of `side` by `side` squares, each cut into two triangles.
+std::string squareOfTriangles(int side)
+{
+    const int row = side + 1;
+    std::string text =
+        "OFF\n" + std::to_string(row * row) + " " + std::to_string(2 * side * side) + " 0\n";
+    for (int j = 0; j < row; ++j)
+        for (int i = 0; i < row; ++i)
+            text += std::to_string(i) + " " + std::to_string(j) + " 0\n";
+    const auto triangle = [](int a, int b, int c) {
+        return "3 " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + "\n";
+    };
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) {
+            const int corner = j * row + i;
+            text += triangle(corner, corner + 1, corner + row + 1);
+            text += triangle(corner, corner + row + 1, corner + row);
+        }
+    return text;
+}
+
 class Progress : public WindowTest {
 protected:
     StatusProgress& progress() const { return child<StatusProgress>(window()); }
@@ -203,6 +224,42 @@ TEST_F(Progress, TheMeshOfAGridShowsHowFarItsPreparationHasCome)
     ASSERT_GE(values.size(), 3U);
     EXPECT_GT(*std::ranges::max_element(values), *std::ranges::min_element(values));
     EXPECT_FALSE(bar().isVisible());
+}
+
+TEST_F(Progress, TheFirstFrameOfALargeModelShowsHowFarItHasCome)
+{
+    // More triangles than the renderer is sent at once.
+    const QString path = files.write("square.off", squareOfTriangles(160));
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    open(path);
+    std::vector<int> values;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Drawing..."))
+        if (glimpse.maximum > 0)
+            values.push_back(glimpse.value);
+    ASSERT_GE(values.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_GT(values.back(), values.front());
+    EXPECT_FALSE(bar().isVisible());
+}
+
+TEST_F(Progress, APictureInStripsOfALargeModelCountsOnlyItsRows)
+{
+    open("square.off", squareOfTriangles(160));
+    window().showNormal();
+    window().resize(640, 480);
+    settle();
+    view().drawSettings.printingQuality = 8;
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    dialogs.chooseFile(files.path("picture.png"));
+    trigger("actionSaveAsImage");
+    std::vector<int> rows;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Saving picture..."))
+        if (glimpse.maximum > 0)
+            rows.push_back(glimpse.value);
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(rows));
 }
 
 TEST_F(Progress, ShowsOnlyWorkThatTakesAWhileAndPaintsAFewTimesASecond)
