@@ -4,6 +4,7 @@
 #include "base/MemoryGuard.h"
 #include "base/OpenGL.h"
 #include "base/Parallel.h"
+#include "base/Progress.h"
 #include "blocks/ColorBands.h"
 #include "blocks/Geometry.h"
 #include "blocks/SmoothNormals.h"
@@ -143,6 +144,9 @@ std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
 /// takes. So each slice waits for the one before it once it is sent itself: the renderer
 /// rasterises one slice while the next is sent, and holds no more than two. Slices end between
 /// whole triangles and whole lines.
+///
+/// The first frame of a large block takes seconds, and the waits between slices are where it can
+/// tell how far it has come.
 template <typename Draw>
 void forEachSlice(std::size_t count, std::size_t slice, Draw draw)
 {
@@ -154,6 +158,7 @@ void forEachSlice(std::size_t count, std::size_t slice, Draw draw)
     for (std::size_t first = 0; first < count; first += slice) {
         draw(first, std::min(slice, count - first));
         waitFor(std::exchange(previous, markSent()));
+        reportProgress(static_cast<std::int64_t>(first), static_cast<std::int64_t>(count));
     }
     if (previous != nullptr)
         glDeleteSync(previous); // Kept until the renderer is done with it.

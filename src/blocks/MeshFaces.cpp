@@ -1,6 +1,7 @@
 #include "blocks/MeshFaces.h"
 
 #include "base/Arrays.h"
+#include "base/Progress.h"
 
 namespace {
 
@@ -9,10 +10,22 @@ std::size_t flaggedCount(const CellFlags& flags, CellKind kind)
     return flags[kind].size() - static_cast<std::size_t>(std::ranges::count(flags[kind], 0));
 }
 
+constexpr std::array kVolumeKinds{cellTetrahedron, cellHexahedron, cellPyramid, cellPrism};
+
 bool anyVolumeCell(const CellFlags& flags)
 {
-    return std::ranges::any_of(std::array{cellTetrahedron, cellHexahedron, cellPyramid, cellPrism},
+    return std::ranges::any_of(kVolumeKinds,
                                [&](CellKind kind) { return flaggedCount(flags, kind) > 0; });
+}
+
+template <std::size_t N>
+std::int64_t volumeFaceCount(const CellFlags& flags)
+{
+    std::int64_t count = 0;
+    for (const CellKind kind : kVolumeKinds)
+        count += static_cast<std::int64_t>(flaggedCount(flags, kind)) *
+                 std::ranges::count(cellFaces(kind), int{N}, &CellFace::size);
+    return count;
 }
 
 /// Sorting buckets for every point of the mesh costs time even when no volume cell is flagged.
@@ -31,8 +44,21 @@ void appendVolumeFaces(const MeshClass& mesh, const CellFlags& flags, SharedFace
         if (copies.size() == 1 || rule != SharedFaces::DropWithinMaterial)
             faces.push_back(copies.front().payload);
     };
+    // Filing the faces of millions of cells under their points takes seconds, most of it in the
+    // second pass, which writes them out of order.
+    constexpr std::int64_t kFacesPerReport = 1 << 16;
+    const std::int64_t total = volumeFaceCount<N>(flags);
+    const auto fileAndReport = [&](auto add) {
+        std::int64_t filed = 0;
+        forEachVolumeFace<N>(mesh, flags,
+                             [&](const std::array<int, N>& points, const MeshFace& face) {
+                                 add(points, face);
+                                 if (++filed % kFacesPerReport == 0)
+                                     reportProgress(filed, total);
+                             });
+    };
     forEachEqualGroup<N, MeshFace>(
-        mesh.CountOfVertices(), [&](auto add) { forEachVolumeFace<N>(mesh, flags, add); },
+        mesh.CountOfVertices(), fileAndReport,
         [&](int, std::span<Record> copies) { forEachRun(copies, materialOf, keepOneOrNone); });
 }
 

@@ -83,18 +83,43 @@ std::string manyFacets(int count)
     return text + "endsolid many\n";
 }
 
-/// A grid of `side` points along each axis, with a function that grows along the diagonal.
-std::string gridText(int side)
+/// A grid of `ni` by `nj` by `nk` points, with a function that grows along the diagonal.
+std::string gridText(int ni, int nj, int nk)
 {
-    const std::string count = std::to_string(side);
-    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + count + ", J=" + count +
-                       ", K=" + count + ", F=POINT\n";
-    for (int k = 0; k < side; ++k)
-        for (int j = 0; j < side; ++j)
-            for (int i = 0; i < side; ++i)
+    std::string grid = "VARIABLES = \"X\", \"Y\", \"Z\", \"F\"\nZONE I=" + std::to_string(ni) +
+                       ", J=" + std::to_string(nj) + ", K=" + std::to_string(nk) + ", F=POINT\n";
+    for (int k = 0; k < nk; ++k)
+        for (int j = 0; j < nj; ++j)
+            for (int i = 0; i < ni; ++i)
                 grid += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k) +
                         " " + std::to_string(i + j + k) + "\n";
     return grid;
+}
+
+std::string gridText(int side)
+{
+    return gridText(side, side, side);
+}
+
+/// A square of `side` by `side` squares, each cut into two triangles.
+std::string squareOfTriangles(int side)
+{
+    const int row = side + 1;
+    std::string text =
+        "OFF\n" + std::to_string(row * row) + " " + std::to_string(2 * side * side) + " 0\n";
+    for (int j = 0; j < row; ++j)
+        for (int i = 0; i < row; ++i)
+            text += std::to_string(i) + " " + std::to_string(j) + " 0\n";
+    const auto triangle = [](int a, int b, int c) {
+        return "3 " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + "\n";
+    };
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) {
+            const int corner = j * row + i;
+            text += triangle(corner, corner + 1, corner + row + 1);
+            text += triangle(corner, corner + row + 1, corner + row);
+        }
+    return text;
 }
 
 class Progress : public WindowTest {
@@ -182,6 +207,59 @@ TEST_F(Progress, IsosurfacesShowHowFarTheyHaveCome)
             layers.push_back(glimpse.value);
     ASSERT_GE(layers.size(), 5U);
     EXPECT_GT(*std::ranges::max_element(layers), *std::ranges::min_element(layers));
+}
+
+TEST_F(Progress, TheMeshOfAGridShowsHowFarItsPreparationHasCome)
+{
+    // One layer of cells across I, which the walk over the grid reports as a single step: what
+    // moves the bar is the preparation of the new mesh.
+    open("layer.dat", gridText(2, 200, 200));
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    trigger("actionGridToMesh");
+    std::vector<int> values;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Building model..."))
+        if (glimpse.maximum > 0)
+            values.push_back(glimpse.value);
+    ASSERT_GE(values.size(), 3U);
+    EXPECT_GT(*std::ranges::max_element(values), *std::ranges::min_element(values));
+    EXPECT_FALSE(bar().isVisible());
+}
+
+TEST_F(Progress, TheFirstFrameOfALargeModelShowsHowFarItHasCome)
+{
+    // More triangles than the renderer is sent at once.
+    const QString path = files.write("square.off", squareOfTriangles(160));
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    open(path);
+    std::vector<int> values;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Drawing..."))
+        if (glimpse.maximum > 0)
+            values.push_back(glimpse.value);
+    ASSERT_GE(values.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_GT(values.back(), values.front());
+    EXPECT_FALSE(bar().isVisible());
+}
+
+TEST_F(Progress, APictureInStripsOfALargeModelCountsOnlyItsRows)
+{
+    open("square.off", squareOfTriangles(160));
+    window().showNormal();
+    window().resize(640, 480);
+    settle();
+    view().drawSettings.printingQuality = 8;
+    progress().setDelays(0, 0);
+    const auto watcher = watch();
+    dialogs.chooseFile(files.path("picture.png"));
+    trigger("actionSaveAsImage");
+    std::vector<int> rows;
+    for (const Glimpse& glimpse : watcher->glimpsesOf("Saving picture..."))
+        if (glimpse.maximum > 0)
+            rows.push_back(glimpse.value);
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(rows));
 }
 
 TEST_F(Progress, ShowsOnlyWorkThatTakesAWhileAndPaintsAFewTimesASecond)
