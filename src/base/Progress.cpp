@@ -22,6 +22,13 @@ ListeningToProgress::~ListeningToProgress()
     t_listener = m_earlier;
 }
 
+UnheardProgress::UnheardProgress() : m_earlier(std::exchange(t_listener, nullptr)) {}
+
+UnheardProgress::~UnheardProgress()
+{
+    t_listener = m_earlier;
+}
+
 ProgressRelay::ProgressRelay() : m_target(t_listener), m_owner(std::this_thread::get_id()) {}
 
 void ProgressRelay::progressed(std::int64_t done, std::int64_t total)

@@ -33,6 +33,19 @@ private:
     ProgressListener* m_earlier;
 };
 
+/// While it lives, the reports of this thread go nowhere: for work that would show another count
+/// than the one the bar shows, or that is not worth a bar.
+class UnheardProgress {
+public:
+    UnheardProgress();
+    ~UnheardProgress();
+    UnheardProgress(const UnheardProgress&) = delete;
+    UnheardProgress& operator=(const UnheardProgress&) = delete;
+
+private:
+    ProgressListener* m_earlier;
+};
+
 /// Takes the reports of work on many threads for the listener of the thread that made it, which
 /// may show them on that thread alone: that thread passes them on as it reports itself, and while
 /// it waits for the others. The threads report in any order, so the furthest report is shown.

@@ -791,6 +791,11 @@ bool BasicClass::draw(const BlockStyle& style)
     m_buffers.setRoomToDraw(needed == 0 || freeMemoryBytes() >= needed);
     if (!m_buffers.hasRoomToDraw())
         return false;
+    // Only the first frame after a fill takes long enough to show how far it has come; the bar
+    // would come and go with every frame of a large model that is turned.
+    std::optional<UnheardProgress> quiet;
+    if (m_buffers.facesDrawn)
+        quiet.emplace();
     const Built built{m_lists, m_buffers, m_allPointsBuilt, m_drawOrigin};
     const ScopedAttributes saved(kBlockAttributes);
     const ScopedOrigin origin(m_drawOrigin);

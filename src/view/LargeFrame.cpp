@@ -88,18 +88,11 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
 };
 
-/// Takes the reports of work that would show another count than the one the bar shows.
-class Unheard final : public ProgressListener {
-public:
-    void progressed(std::int64_t /*done*/, std::int64_t /*total*/) override {}
-};
-
 /// False when a block was left out for lack of memory.
 bool drawEnlarged(GLWidget& view, int factor, int firstRow)
 {
     // The bar counts the rows of the picture: the slices of each strip would send it back.
-    Unheard slices;
-    const ListeningToProgress unheard(slices);
+    const UnheardProgress slices;
     const DrawSettings settings = view.screenSettings(factor);
     RasterText text(factor * view.devicePixelRatioF());
     return view

@@ -241,6 +241,12 @@ TEST_F(Progress, TheFirstFrameOfALargeModelShowsHowFarItHasCome)
     EXPECT_TRUE(std::ranges::is_sorted(values));
     EXPECT_GT(values.back(), values.front());
     EXPECT_FALSE(bar().isVisible());
+
+    // The frames of a model being turned are not steps of their own.
+    const auto turned = watch();
+    view().update();
+    settle();
+    EXPECT_TRUE(turned->glimpses.empty());
 }
 
 TEST_F(Progress, APictureInStripsOfALargeModelCountsOnlyItsRows)
