@@ -126,9 +126,9 @@ struct Slicing {
     std::size_t inFlight = 2;
 };
 
-/// Two slices in flight, or three of those larger than a first frame takes. A slice that the
-/// renderer rasterises slower than the next is sent then holds up neither that one nor the one
-/// after it: a million triangles by index turn some 8 % faster. The first frame keeps its peak.
+/// Two slices in flight, or three of those larger than a first frame takes, so that the first
+/// frame keeps its peak. A slice that the renderer rasterises slower than the next is sent then
+/// holds up neither that one nor the one after it.
 Slicing slicingOf(std::size_t slice, const SliceRange& range)
 {
     return {slice, slice > range.firstFrame ? std::size_t{3} : std::size_t{2}};
