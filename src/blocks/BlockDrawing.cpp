@@ -10,6 +10,7 @@
 #include "blocks/SmoothNormals.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -120,48 +121,69 @@ double rendererBytes(std::size_t triangles, const DrawBuffers& buffers)
     return kOwnWork + heldBytes(std::min(triangles, 2 * slice / 3));
 }
 
-/// The largest slice of the range, doubling from the smallest, whose two in flight take no more
-/// than a tenth of the memory that is free beyond what the block needs to draw at all: the other
-/// blocks of the frame, and the work after it, keep their room. Slices stop growing at an eighth
-/// of the block, so that the renderer still draws one while the next is sent: a million triangles
-/// by index draw slower in one slice than in eight.
-std::size_t faceSlice(std::size_t triangles, const DrawBuffers& buffers)
+/// How faces are sent: the vertices of a slice, and the most slices that the renderer holds.
+struct Slicing {
+    std::size_t vertices = kSlice;
+    std::size_t inFlight = 2;
+};
+
+/// Two slices in flight, or three of those larger than a first frame takes, so that the first
+/// frame keeps its peak. A slice that the renderer rasterises slower than the next is sent then
+/// holds up neither that one nor the one after it.
+Slicing slicingOf(std::size_t slice, const SliceRange& range)
+{
+    return {slice, slice > range.firstFrame ? std::size_t{3} : std::size_t{2}};
+}
+
+/// The largest slice of the range, doubling from the smallest, whose slices in flight take no
+/// more than a tenth of the memory that is free beyond what the block needs to draw at all: the
+/// other blocks of the frame, and the work after it, keep their room. Slices stop growing at an
+/// eighth of the block, so that the renderer still draws one while the next is sent: a million
+/// triangles by index draw slower in one slice than in eight.
+Slicing faceSlice(std::size_t triangles, const DrawBuffers& buffers)
 {
     const SliceRange range = faceSlices(buffers);
     const std::size_t largest = buffers.facesDrawn ? range.largest : range.firstFrame;
     if (3 * triangles <= range.smallest || largest == range.smallest)
-        return range.smallest;
+        return slicingOf(range.smallest, range);
     const double spare = (freeMemoryBytes() - rendererBytes(triangles, buffers)) / 10;
+    const auto held = [&](std::size_t slice) {
+        return heldBytes(slicingOf(slice, range).inFlight * slice / 3);
+    };
     std::size_t slice = range.smallest;
-    while (2 * slice <= largest && 8 * slice < 3 * triangles &&
-           heldBytes(2 * (2 * slice) / 3) <= spare)
+    while (2 * slice <= largest && 8 * slice < 3 * triangles && held(2 * slice) <= spare)
         slice *= 2;
-    return slice;
+    return slicingOf(slice, range);
 }
 
-/// Hands `draw` the vertices from 0 to `count` in slices of `slice`. A software renderer holds all
-/// that it was sent until it rasterises it, for a million triangles more than the model itself
-/// takes. So each slice waits for the one before it once it is sent itself: the renderer
-/// rasterises one slice while the next is sent, and holds no more than two. Slices end between
+/// Hands `draw` the vertices from 0 to `count` in slices. A software renderer holds all that it
+/// was sent until it rasterises it, for a million triangles more than the model itself takes. So
+/// once a slice is sent, it waits for the one sent `inFlight - 1` slices before it: the renderer
+/// rasterises those while the next is sent, and holds no more than `inFlight`. Slices end between
 /// whole triangles and whole lines.
 ///
 /// The first frame of a large block takes seconds, and the waits between slices are where it can
 /// tell how far it has come.
 template <typename Draw>
-void forEachSlice(std::size_t count, std::size_t slice, Draw draw)
+void forEachSlice(std::size_t count, const Slicing& slicing, Draw draw)
 {
+    const std::size_t slice = slicing.vertices;
     if (count <= slice) {
         draw(0, count);
         return;
     }
-    GLsync previous = nullptr;
-    for (std::size_t first = 0; first < count; first += slice) {
+    // The fences of the slices sent ahead, as a ring whose next is the oldest.
+    std::array<GLsync, 2> ahead{};
+    const std::size_t ring = std::clamp<std::size_t>(slicing.inFlight - 1, 1, ahead.size());
+    for (std::size_t first = 0, oldest = 0; first < count; first += slice) {
         draw(first, std::min(slice, count - first));
-        waitFor(std::exchange(previous, markSent()));
+        waitFor(std::exchange(ahead.at(oldest), markSent()));
+        oldest = (oldest + 1) % ring;
         reportProgress(static_cast<std::int64_t>(first), static_cast<std::int64_t>(count));
     }
-    if (previous != nullptr)
-        glDeleteSync(previous); // Kept until the renderer is done with it.
+    for (GLsync fence : ahead)
+        if (fence != nullptr)
+            glDeleteSync(fence); // Kept until the renderer is done with it.
 }
 
 /// Vertex arrays and the buffers bound to them for one scope.
@@ -197,19 +219,19 @@ public:
         return use(buffer, GL_VERTEX_ARRAY, [] { glVertexPointer(3, GL_FLOAT, 0, nullptr); });
     }
 
-    static void drawInOrder(GLenum primitive, std::size_t count, std::size_t slice)
+    static void drawInOrder(GLenum primitive, std::size_t count, const Slicing& slicing)
     {
-        forEachSlice(count, slice, [primitive](std::size_t first, std::size_t size) {
+        forEachSlice(count, slicing, [primitive](std::size_t first, std::size_t size) {
             glDrawArrays(primitive, static_cast<GLint>(first), static_cast<GLsizei>(size));
         });
     }
 
     void drawIndexed(DrawBuffers::Buffer indices, GLenum primitive, std::size_t count,
-                     std::size_t slice = kSlice)
+                     const Slicing& slicing = {})
     {
         if (count == 0 || !m_buffers.bind(indices, GL_ELEMENT_ARRAY_BUFFER))
             return;
-        forEachSlice(count, slice, [&](std::size_t first, std::size_t size) {
+        forEachSlice(count, slicing, [&](std::size_t first, std::size_t size) {
             // With an index buffer bound, the pointer is an offset into it.
             const auto offset = std::bit_cast<const void*>(first * sizeof(GLuint));
             glDrawElements(primitive, static_cast<GLsizei>(size), GL_UNSIGNED_INT, offset);
@@ -248,7 +270,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
 {
     using B = DrawBuffers;
     ScopedArrays arrays(buffers);
-    const std::size_t slice = faceSlice(block.triangles.size(), buffers);
+    const Slicing slicing = faceSlice(block.triangles.size(), buffers);
     const auto normals = [] { glNormalPointer(GL_FLOAT, 0, nullptr); };
     const auto coordinates = [] { glTexCoordPointer(1, GL_FLOAT, 0, nullptr); };
     if (buffers.facesByIndex) {
@@ -257,9 +279,9 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::Normals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::Coordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         if (buffers.facesInPointOrder)
-            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slice);
+            ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slicing);
         else
-            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slice);
+            arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slicing);
         return;
     }
     if (buffers.facesFlat) {
@@ -268,7 +290,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
         arrays.use(B::CornerNormals, GL_NORMAL_ARRAY, normals);
         arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
         const ScopedFlatShading flat;
-        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slice);
+        arrays.drawIndexed(B::Triangles, GL_TRIANGLES, 3 * block.triangles.size(), slicing);
         return;
     }
     if (!arrays.usePositions(B::CornerPositions))
@@ -277,7 +299,7 @@ void callFaces(const BasicClass& block, const DrawBuffers& buffers)
     arrays.use(B::CornerCoordinates, GL_TEXTURE_COORD_ARRAY, coordinates);
     arrays.use(B::CornerColors, GL_COLOR_ARRAY,
                [] { glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr); });
-    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slice);
+    ScopedArrays::drawInOrder(GL_TRIANGLES, 3 * block.triangles.size(), slicing);
 }
 
 void callPoints(const BasicClass& block, const DrawBuffers& buffers, bool all)
