@@ -90,9 +90,7 @@ void ObjectsControl::updateFields()
 {
     dropRowsOfRemovedModels();
     // Rows first, swatches after: each row added lays out the swatches that are already there.
-    for (const ModelClass* listed : view().modelList.models())
-        if (QTreeWidgetItem*& row = m_rows[listed]; !row)
-            row = createRow(*listed);
+    addRowsOfNewModels();
     for (ModelClass* listed : view().modelList.models())
         updateRow(*listed);
     QTreeWidgetItem* active = m_rows.at(&model());
@@ -141,13 +139,35 @@ void ObjectsControl::updateRow(ModelClass& listed)
         swatch->setStyleSheet(style);
 }
 
-QTreeWidgetItem* ObjectsControl::createRow(const ModelClass& listed)
+// Once the tree holds a swatch, it lays out every row again for each insertion, so new rows are
+// put in a parent's worth at a time: rows of new models are first hung under each other outside the
+// tree, then given to the rows already in it.
+void ObjectsControl::addRowsOfNewModels()
 {
-    const ModelClass* parent = listed.parentModel();
-    auto* row = parent ? new QTreeWidgetItem(m_rows.at(parent))
-                       : new QTreeWidgetItem(m_ui->treeWidget_objects);
-    row->setExpanded(!parent);
-    return row;
+    std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> newChildren;
+    QList<QTreeWidgetItem*> newTopRows;
+    for (const ModelClass* listed : view().modelList.models()) {
+        QTreeWidgetItem*& row = m_rows[listed];
+        if (row)
+            continue;
+        row = new QTreeWidgetItem;
+        const ModelClass* parent = listed->parentModel();
+        QTreeWidgetItem* above = parent ? m_rows.at(parent) : nullptr;
+        if (!above)
+            newTopRows.append(row);
+        else if (!above->treeWidget())
+            above->addChild(row);
+        else if (!newChildren.empty() && newChildren.back().first == above)
+            newChildren.back().second.append(row);
+        else
+            newChildren.push_back({above, {row}});
+    }
+    for (auto& [above, rows] : newChildren)
+        above->addChildren(rows);
+    m_ui->treeWidget_objects->addTopLevelItems(newTopRows);
+    // A tree expands only the rows that it holds.
+    for (QTreeWidgetItem* row : std::as_const(newTopRows))
+        row->setExpanded(true);
 }
 
 ModelClass* ObjectsControl::modelOf(const QTreeWidgetItem* row) const
