@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -104,15 +105,23 @@ void ObjectsControl::dropRowsOfRemovedModels()
     const std::vector<ModelClass*>& models = view().modelList.models();
     const std::unordered_set<const ModelClass*> listed(models.begin(), models.end());
     std::vector<std::unique_ptr<QTreeWidgetItem>> dropped;
+    QTreeWidget& tree = *m_ui->treeWidget_objects;
+    // Each row taken out has the tree look through every swatch left, and its selection change
+    // each time: without their swatches first, and publishing once, many rows go in linear time.
+    const QSignalBlocker oneSelectionChange(tree);
     std::erase_if(m_rows, [&](const auto& entry) {
         const auto [owner, row] = entry;
         if (listed.contains(owner))
             return false;
-        // Taken out of its parent, a row is not deleted a second time along with it.
-        row->parent()->removeChild(row);
+        tree.removeItemWidget(row, ColorColumn);
         dropped.emplace_back(row);
         return true;
     });
+    // Taken out of its parent, a row is not deleted a second time along with it.
+    for (const std::unique_ptr<QTreeWidgetItem>& row : dropped)
+        row->parent()->removeChild(row.get());
+    if (!dropped.empty())
+        publishSelection();
 }
 
 // Every model added refreshes all rows: a row is touched only where it shows something new, so that
@@ -180,11 +189,16 @@ ModelClass* ObjectsControl::modelOf(const QTreeWidgetItem* row) const
 
 std::vector<ModelClass*> ObjectsControl::selectedModels() const
 {
+    // Looking up each selected row among all rows would cost the square of a long list.
+    std::unordered_map<const QTreeWidgetItem*, ModelClass*> owners;
+    for (ModelClass* listed : view().modelList.models())
+        if (const auto entry = m_rows.find(listed); entry != m_rows.end())
+            owners.emplace(entry->second, listed);
     std::vector<ModelClass*> models;
     const QList<QTreeWidgetItem*> rows = m_ui->treeWidget_objects->selectedItems();
     for (const QTreeWidgetItem* row : rows)
-        if (ModelClass* selected = modelOf(row))
-            models.push_back(selected);
+        if (const auto owner = owners.find(row); owner != owners.end())
+            models.push_back(owner->second);
     return models;
 }
 
