@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -90,9 +91,7 @@ void ObjectsControl::updateFields()
 {
     dropRowsOfRemovedModels();
     // Rows first, swatches after: each row added lays out the swatches that are already there.
-    for (const ModelClass* listed : view().modelList.models())
-        if (QTreeWidgetItem*& row = m_rows[listed]; !row)
-            row = createRow(*listed);
+    addRowsOfNewModels();
     for (ModelClass* listed : view().modelList.models())
         updateRow(*listed);
     QTreeWidgetItem* active = m_rows.at(&model());
@@ -106,15 +105,23 @@ void ObjectsControl::dropRowsOfRemovedModels()
     const std::vector<ModelClass*>& models = view().modelList.models();
     const std::unordered_set<const ModelClass*> listed(models.begin(), models.end());
     std::vector<std::unique_ptr<QTreeWidgetItem>> dropped;
+    QTreeWidget& tree = *m_ui->treeWidget_objects;
+    // Each row taken out has the tree look through every swatch left, and its selection change
+    // each time: without their swatches first, and publishing once, many rows go in linear time.
+    const QSignalBlocker oneSelectionChange(tree);
     std::erase_if(m_rows, [&](const auto& entry) {
         const auto [owner, row] = entry;
         if (listed.contains(owner))
             return false;
-        // Taken out of its parent, a row is not deleted a second time along with it.
-        row->parent()->removeChild(row);
+        tree.removeItemWidget(row, ColorColumn);
         dropped.emplace_back(row);
         return true;
     });
+    // Taken out of its parent, a row is not deleted a second time along with it.
+    for (const std::unique_ptr<QTreeWidgetItem>& row : dropped)
+        row->parent()->removeChild(row.get());
+    if (!dropped.empty())
+        publishSelection();
 }
 
 // Every model added refreshes all rows: a row is touched only where it shows something new, so that
@@ -141,13 +148,35 @@ void ObjectsControl::updateRow(ModelClass& listed)
         swatch->setStyleSheet(style);
 }
 
-QTreeWidgetItem* ObjectsControl::createRow(const ModelClass& listed)
+// Once the tree holds a swatch, it lays out every row again for each insertion, so new rows are
+// put in a parent's worth at a time: rows of new models are first hung under each other outside the
+// tree, then given to the rows already in it.
+void ObjectsControl::addRowsOfNewModels()
 {
-    const ModelClass* parent = listed.parentModel();
-    auto* row = parent ? new QTreeWidgetItem(m_rows.at(parent))
-                       : new QTreeWidgetItem(m_ui->treeWidget_objects);
-    row->setExpanded(!parent);
-    return row;
+    std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> newChildren;
+    QList<QTreeWidgetItem*> newTopRows;
+    for (const ModelClass* listed : view().modelList.models()) {
+        QTreeWidgetItem*& row = m_rows[listed];
+        if (row)
+            continue;
+        row = new QTreeWidgetItem;
+        const ModelClass* parent = listed->parentModel();
+        QTreeWidgetItem* above = parent ? m_rows.at(parent) : nullptr;
+        if (!above)
+            newTopRows.append(row);
+        else if (!above->treeWidget())
+            above->addChild(row);
+        else if (!newChildren.empty() && newChildren.back().first == above)
+            newChildren.back().second.append(row);
+        else
+            newChildren.push_back({above, {row}});
+    }
+    for (auto& [above, rows] : newChildren)
+        above->addChildren(rows);
+    m_ui->treeWidget_objects->addTopLevelItems(newTopRows);
+    // A tree expands only the rows that it holds.
+    for (QTreeWidgetItem* row : std::as_const(newTopRows))
+        row->setExpanded(true);
 }
 
 ModelClass* ObjectsControl::modelOf(const QTreeWidgetItem* row) const
@@ -160,11 +189,16 @@ ModelClass* ObjectsControl::modelOf(const QTreeWidgetItem* row) const
 
 std::vector<ModelClass*> ObjectsControl::selectedModels() const
 {
+    // Looking up each selected row among all rows would cost the square of a long list.
+    std::unordered_map<const QTreeWidgetItem*, ModelClass*> owners;
+    for (ModelClass* listed : view().modelList.models())
+        if (const auto entry = m_rows.find(listed); entry != m_rows.end())
+            owners.emplace(entry->second, listed);
     std::vector<ModelClass*> models;
     const QList<QTreeWidgetItem*> rows = m_ui->treeWidget_objects->selectedItems();
     for (const QTreeWidgetItem* row : rows)
-        if (ModelClass* selected = modelOf(row))
-            models.push_back(selected);
+        if (const auto owner = owners.find(row); owner != owners.end())
+            models.push_back(owner->second);
     return models;
 }
 

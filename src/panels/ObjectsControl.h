@@ -33,7 +33,7 @@ private:
     void updateFields();
     void dropRowsOfRemovedModels();
     void updateRow(ModelClass& listed);
-    QTreeWidgetItem* createRow(const ModelClass& listed);
+    void addRowsOfNewModels();
     ModelClass* modelOf(const QTreeWidgetItem* row) const;
     std::vector<ModelClass*> selectedModels() const;
     void publishSelection();
