@@ -55,6 +55,11 @@ private:
     /// Leaves the message of a failure to the caller. The wait cursor goes when the frame that
     /// shows the new model is on the screen.
     errors loadModelQuietly(const QString& path);
+    /// One of many models loaded at once, whose feedback is that of them all.
+    errors loadListedModel(const QString& path);
+    /// Gives back the wait cursor of a load, or keeps it until the frame of what was added, unless
+    /// that frame is among those drawn since `framesBefore`.
+    void keepWaitCursorUntilFrame(bool added, int framesBefore);
     void loadModelList(const QString& path);
     void alignToFirstModel();
     void saveAs(SaveFormat format, const QString& filter);

@@ -120,26 +120,35 @@ errors Norvexa::loadModelQuietly(const QString& path)
     int framesBefore = 0;
     const errors result = [&] {
         const BusyStep step(*statusBar(), tr("Loading file..."));
-        if (!m_lastFile.isEmpty())
-            m_recentFiles->moveToFront(m_lastFile);
-        const errors loaded = m_view->loadModel(path);
+        const errors loaded = loadListedModel(path);
         framesBefore = m_framesDrawn;
         return loaded;
     }();
-    if (result != errNone) {
+    keepWaitCursorUntilFrame(result == errNone, framesBefore);
+    return result;
+}
+
+errors Norvexa::loadListedModel(const QString& path)
+{
+    if (!m_lastFile.isEmpty())
+        m_recentFiles->moveToFront(m_lastFile);
+    if (const errors result = m_view->loadModel(path); result != errNone) {
         giveBackFreeMemory();
         setWindowTitle(tr("Norvexa v1.1.0 local"));
-        QApplication::restoreOverrideCursor();
         return result;
     }
     // The next run may start in another folder.
     m_lastFile = QFileInfo(path).absoluteFilePath();
+    return errNone;
+}
+
+void Norvexa::keepWaitCursorUntilFrame(bool added, int framesBefore)
+{
     // Painting the status bar during the work may have drawn the frame already.
-    if (m_framesDrawn > framesBefore || !m_view->isVisible())
+    if (!added || m_framesDrawn > framesBefore || !m_view->isVisible())
         QApplication::restoreOverrideCursor();
     else
         ++m_cursorsUntilFrame;
-    return errNone;
 }
 
 bool Norvexa::eventFilter(QObject* watched, QEvent* event)
@@ -175,6 +184,8 @@ void Norvexa::loadModelList(const QString& path)
     const QString listPath = QFileInfo(path).absoluteFilePath();
     alignToFirstModel();
     m_lastFile = listPath;
+    bool added = false;
+    int framesBefore = 0;
     {
         // The panels and the recent files are refreshed once, at the end: refreshing them for each
         // model would make a long list slow.
@@ -183,10 +194,19 @@ void Norvexa::loadModelList(const QString& path)
         // Once the progress bar shows, it would paint the status bar at every message of every
         // model, many times the cost of loading a small one. It still paints a few times a second.
         const QSignalBlocker barPaintsTheMessages(*statusBar());
-        for (const QString& model : std::as_const(contents.models))
-            if (const errors status = loadModelQuietly(model); status != errNone)
+        // One wait for the whole list: the status bar painted and the cursor set for each model
+        // took longer than the load of a small one.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const BusyStep step(*statusBar(), tr("Loading file..."));
+        for (const QString& model : std::as_const(contents.models)) {
+            const errors status = loadListedModel(model);
+            if (status != errNone)
                 failures << failureText(model, status);
+            added = added || status == errNone;
+            framesBefore = m_framesDrawn;
+        }
     }
+    keepWaitCursorUntilFrame(added, framesBefore);
     m_lastFile = listPath;
     alignToFirstModel();
     if (!failures.isEmpty())

@@ -7,11 +7,22 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -19,7 +30,6 @@
 #ifdef Q_OS_UNIX
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -28,20 +38,48 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 std::atomic<double> s_freeMemoryBound = kUnbounded;
 
-/// The first number of a small text file, or nothing.
-std::optional<double> firstNumber(const QString& path, const char* after = "")
+/// The text of a small file of the system, its first 8 KiB, or nothing. Read without Qt's file
+/// layer, which costs several times the read itself: a look at the free memory reads a dozen.
+std::optional<std::string> smallFileText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
-    const QByteArray text = file.readAll();
-    const int start = text.indexOf(after);
-    if (start < 0)
+    // The longest of them, the system's memory figures, takes about 1.5 KiB.
+    std::array<char, 8192> buffer{};
+    std::size_t size = 0;
+    while (size < buffer.size()) {
+        const ssize_t part = ::read(file, buffer.data() + size, buffer.size() - size);
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            break;
+        size += std::size_t(part);
+    }
+    ::close(file);
+    return std::string(buffer.data(), size);
+}
+
+/// The first number of a small text file after `after`, or nothing.
+std::optional<double> firstNumber(const QString& path, std::string_view after = {})
+{
+    const std::optional<std::string> content = smallFileText(path);
+    if (!content)
         return std::nullopt;
-    bool isNumber = false;
-    const double number =
-        text.mid(start + int(qstrlen(after))).trimmed().split(' ').value(0).toDouble(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
+    std::string_view text = *content;
+    const std::size_t start = text.find(after);
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(start + after.size());
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(first);
+    double number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    const bool whole = last == end || std::isspace(static_cast<unsigned char>(*last)) != 0;
+    return error == std::errc{} && whole ? std::optional(number) : std::nullopt;
 }
 
 double availableMemory()
@@ -60,10 +98,10 @@ double availableMemory()
 /// memory has a tree of its own, whose files then lie in its folder.
 std::optional<QString> ownGroup(const QString& proc, const QString& groups)
 {
-    QFile file(proc + "/self/cgroup");
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<std::string> text = smallFileText(proc + "/self/cgroup");
+    if (!text)
         return std::nullopt;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = QByteArray::fromStdString(*text).split('\n');
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = line.split(':');
         if (fields.size() == 3 && fields[1].split(',').contains("memory"))
@@ -80,28 +118,31 @@ std::optional<double> groupRoom(const QString& folder)
 {
     for (const auto& [limit, used] : {std::pair{"/memory.max", "/memory.current"},
                                       {"/memory.limit_in_bytes", "/memory.usage_in_bytes"}}) {
-        const auto most = firstNumber(folder + limit);
-        const auto taken = firstNumber(folder + used);
-        if (most && taken)
-            return *most - *taken;
+        if (const auto most = firstNumber(folder + limit))
+            if (const auto taken = firstNumber(folder + used))
+                return *most - *taken;
     }
     return std::nullopt;
 }
 
-/// A group is held to the limits of those that hold it too, so the least room of the group and
-/// of each folder above it, up to the root of the groups.
-double roomInGroups(const QString& group, const QString& groups)
+/// A group is held to the limits of those that hold it too: the group and each folder above it,
+/// up to the root of the groups. Where the group is not to be found, as in a container that shows
+/// its own group as the root, the files at the root are the group's.
+QStringList limitingFolders(const QString& proc, const QString& groups)
 {
-    double room = kUnbounded;
-    QString folder = QDir::cleanPath(group);
+    QStringList folders;
     const QString root = QDir::cleanPath(groups);
-    for (;;) {
-        if (const auto left = groupRoom(folder))
-            room = std::min(room, *left);
-        if (folder.length() <= root.length() || !folder.startsWith(root))
-            return room;
-        folder = folder.left(folder.lastIndexOf('/'));
-    }
+    if (const auto group = ownGroup(proc, groups))
+        for (QString folder = QDir::cleanPath(*group);;
+             folder = folder.left(folder.lastIndexOf('/'))) {
+            folders << folder;
+            if (folder.length() <= root.length() || !folder.startsWith(root))
+                break;
+        }
+    for (const QString& top : {root, root + "/memory"})
+        if (!folders.contains(top))
+            folders << top;
+    return folders;
 }
 
 double addressSpaceRoom()
@@ -121,12 +162,8 @@ double addressSpaceRoom()
 double memoryGroupRoom(const QString& proc, const QString& groups)
 {
     double room = kUnbounded;
-    if (const auto group = ownGroup(proc, groups))
-        room = roomInGroups(*group, groups);
-    // Where the group is not to be found, as in a container that shows its own group as the
-    // root, the files at the root are the group's.
-    for (const QString& root : {groups, groups + "/memory"})
-        if (const auto left = groupRoom(root))
+    for (const QString& folder : limitingFolders(proc, groups))
+        if (const auto left = groupRoom(folder))
             room = std::min(room, *left);
     return room;
 }
@@ -136,6 +173,25 @@ double freeMemoryBytes()
     const double free = std::min(
         {availableMemory(), memoryGroupRoom("/proc", "/sys/fs/cgroup"), addressSpaceRoom()});
     return std::min(free, s_freeMemoryBound.load());
+}
+
+bool hasRoomFor(double bytes)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFresh = std::chrono::milliseconds(100);
+    // A need this small could fail to fit only where nearly all of the room went in that time.
+    constexpr double kSmallShare = 1.0 / 64;
+    static std::mutex lock;
+    static std::optional<Clock::time_point> lookedAt;
+    static double room = 0;
+    const std::scoped_lock guard(lock);
+    const Clock::time_point now = Clock::now();
+    if (lookedAt && now - *lookedAt < kFresh &&
+        bytes <= std::min(room, s_freeMemoryBound.load()) * kSmallShare)
+        return true;
+    room = freeMemoryBytes();
+    lookedAt = now;
+    return bytes <= room;
 }
 
 FreeMemoryBound::FreeMemoryBound(double bytes) : m_before(s_freeMemoryBound.exchange(bytes)) {}
@@ -154,7 +210,13 @@ void requireMemory(double bytes)
 void giveBackFreeMemory()
 {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    // Giving back walks the whole pool, which took longer than the load of a small model. It is
+    // worth that only where the work since the last call has left a megabyte more free in it.
+    constexpr std::size_t kWorthGivingBack = std::size_t{1} << 20;
+    static std::atomic<std::size_t> freeBefore = 0;
+    if (mallinfo2().fordblks >= freeBefore + kWorthGivingBack)
+        malloc_trim(0);
+    freeBefore = mallinfo2().fordblks;
 #endif
 }
 

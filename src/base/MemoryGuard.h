@@ -29,6 +29,11 @@ private:
     double m_before;
 };
 
+/// Whether that many more bytes fit, as `freeMemoryBytes` tells. Telling it reads a dozen files of
+/// the system, which takes longer than loading a small model: a need that is small beside what the
+/// last look found free, in the last tenth of a second, is answered from that look.
+bool hasRoomFor(double bytes);
+
 /// Throws errNoMemory when that many more bytes do not fit.
 void requireMemory(double bytes);
 

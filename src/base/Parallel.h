@@ -14,6 +14,14 @@
 #include <thread>
 #include <vector>
 
+/// How many threads the machine runs at once. The system is asked once: each question reads one of
+/// its files, which took longer than the work of a small model.
+inline unsigned parallelThreads()
+{
+    static const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+    return threads;
+}
+
 /// Calls `work(index)` once for each index below `count`, on as many threads as the machine runs
 /// at once. The calling thread takes index 0 and helps with the rest. What the threads report of
 /// their progress goes to the calling thread's listener, on that thread, as that thread reports
@@ -22,8 +30,7 @@
 /// exception of the lowest index is rethrown.
 inline void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 {
-    const std::size_t threads =
-        std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>(count, parallelThreads());
     std::mutex failureLock;
     std::size_t failedIndex = count;
     std::exception_ptr failure;

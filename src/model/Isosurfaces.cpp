@@ -230,7 +230,7 @@ void joinRuns(std::vector<SurfaceRun>& runs, MeshClass& mesh)
 int runCountFor(const GridClass& grid, std::size_t valueCount)
 {
     constexpr int kSlabsARun = 8;
-    const auto threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const auto threads = static_cast<int>(parallelThreads());
     const int perValue =
         std::max(1, threads / static_cast<int>(std::max<std::size_t>(1, valueCount)));
     return std::clamp(grid.ni / kSlabsARun, 1, perValue);

@@ -9,7 +9,8 @@
 #include <QColorDialog>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <unordered_map>
 #include <unordered_set>
@@ -18,10 +19,25 @@ namespace {
 
 enum Column { NameColumn, VisibilityColumn, ColorColumn };
 
-QString swatchStyle(const QColor& color)
-{
-    return "QLabel { margin:1px;background:" + color.name() + ";border:#000000;}";
-}
+/// Where a row keeps its model's colour.
+constexpr int kColorRole = Qt::UserRole;
+
+/// Paints each model's colour in its row, with a pixel of the row around it. A widget in each row
+/// made every paint of the window, even of the status bar, walk all of them with each of them: a
+/// tenth of a second with a few thousand models listed.
+class SwatchDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (const QVariant color = index.data(kColorRole); color.isValid())
+            painter->fillRect(QRect(option.rect.topLeft() + QPoint(1, 1), QSize(16, 16)),
+                              color.value<QColor>());
+    }
+};
 
 } // namespace
 
@@ -54,6 +70,7 @@ void ObjectsControl::setUpTree()
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, 22);
     }
+    tree->setItemDelegateForColumn(ColorColumn, new SwatchDelegate(tree));
     connect(tree, &QTreeWidget::itemClicked, this, &ObjectsControl::itemClicked);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ObjectsControl::itemDoubleClicked);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &ObjectsControl::publishSelection);
@@ -90,7 +107,6 @@ void ObjectsControl::listChanged()
 void ObjectsControl::updateFields()
 {
     dropRowsOfRemovedModels();
-    // Rows first, swatches after: each row added lays out the swatches that are already there.
     addRowsOfNewModels();
     for (ModelClass* listed : view().modelList.models())
         updateRow(*listed);
@@ -106,14 +122,12 @@ void ObjectsControl::dropRowsOfRemovedModels()
     const std::unordered_set<const ModelClass*> listed(models.begin(), models.end());
     std::vector<std::unique_ptr<QTreeWidgetItem>> dropped;
     QTreeWidget& tree = *m_ui->treeWidget_objects;
-    // Each row taken out has the tree look through every swatch left, and its selection change
-    // each time: without their swatches first, and publishing once, many rows go in linear time.
+    // Each row taken out changes the selection: publishing once, many rows go in linear time.
     const QSignalBlocker oneSelectionChange(tree);
     std::erase_if(m_rows, [&](const auto& entry) {
         const auto [owner, row] = entry;
         if (listed.contains(owner))
             return false;
-        tree.removeItemWidget(row, ColorColumn);
         dropped.emplace_back(row);
         return true;
     });
@@ -138,19 +152,13 @@ void ObjectsControl::updateRow(ModelClass& listed)
         row->setData(VisibilityColumn, Qt::UserRole, visible);
         row->setIcon(VisibilityColumn, visible ? m_shownIcon : m_hiddenIcon);
     }
-    QWidget* swatch = m_ui->treeWidget_objects->itemWidget(row, ColorColumn);
-    if (!swatch) {
-        swatch = new QLabel;
-        swatch->setFixedSize(18, 18);
-        m_ui->treeWidget_objects->setItemWidget(row, ColorColumn, swatch);
-    }
-    if (const QString style = swatchStyle(listed.color()); swatch->styleSheet() != style)
-        swatch->setStyleSheet(style);
+    if (const QVariant color = listed.color(); row->data(ColorColumn, kColorRole) != color)
+        row->setData(ColorColumn, kColorRole, color);
 }
 
-// Once the tree holds a swatch, it lays out every row again for each insertion, so new rows are
-// put in a parent's worth at a time: rows of new models are first hung under each other outside the
-// tree, then given to the rows already in it.
+// New rows are put in a parent's worth at a time, as the tree does its work once for each
+// insertion: rows of new models are first hung under each other outside the tree, then given to the
+// rows already in it.
 void ObjectsControl::addRowsOfNewModels()
 {
     std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> newChildren;

@@ -96,6 +96,9 @@ private:
     /// Brings a new model in line with the settings. False when it could not be drawn.
     bool readyToList(ModelClass& model);
     ModelClass* listModel(std::unique_ptr<ModelClass> model, ModelClass* parent);
+    /// Lists a model that is ready, as its check has found.
+    ModelClass& appendModel(std::unique_ptr<ModelClass> model, ModelClass* parent);
+    void makeActive(ModelClass& listed, Centering centering);
     void discard(std::unique_ptr<ModelClass> model);
 
     QPoint toPixels(const QPoint& position) const { return position * devicePixelRatioF(); }

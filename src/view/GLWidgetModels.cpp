@@ -66,7 +66,8 @@ errors GLWidget::loadModel(const QString& fileName)
             modelList.at(index)->setVisible(false);
     }
     placeNewModel(*model);
-    return addModel(std::move(model), Centering::Center);
+    makeActive(appendModel(std::move(model), nullptr), Centering::Center);
+    return errNone;
 }
 
 void GLWidget::placeNewModel(ModelClass& model) const
@@ -84,11 +85,16 @@ errors GLWidget::addModel(std::unique_ptr<ModelClass> model, Centering centering
     ModelClass* listed = listModel(std::move(model), nullptr);
     if (listed == nullptr)
         return errNoMemory;
-    modelList.setCurrentModel(listed);
+    makeActive(*listed, centering);
+    return errNone;
+}
+
+void GLWidget::makeActive(ModelClass& listed, Centering centering)
+{
+    modelList.setCurrentModel(&listed);
     if (centering == Centering::Center && drawSettings.autocenter && !drawSettings.tmatrix)
         moveCenter(*this);
     m_host.rebuildIsolines();
-    return errNone;
 }
 
 ModelClass* GLWidget::addResult(std::unique_ptr<ModelClass> result, ModelClass& source)
@@ -111,7 +117,7 @@ bool GLWidget::readyToList(ModelClass& model)
     model.applySettings(drawSettings);
     model.applyColors(drawSettings.colors);
     model.updateView();
-    return freeMemoryBytes() >= model.drawingBytes();
+    return hasRoomFor(model.drawingBytes());
 }
 
 ModelClass* GLWidget::listModel(std::unique_ptr<ModelClass> model, ModelClass* parent)
@@ -120,9 +126,14 @@ ModelClass* GLWidget::listModel(std::unique_ptr<ModelClass> model, ModelClass* p
         discard(std::move(model));
         return nullptr;
     }
+    return &appendModel(std::move(model), parent);
+}
+
+ModelClass& GLWidget::appendModel(std::unique_ptr<ModelClass> model, ModelClass* parent)
+{
     update();
     const QSignalBlocker refreshOnce(modelList);
-    return &modelList.append(std::move(model), parent);
+    return modelList.append(std::move(model), parent);
 }
 
 void GLWidget::discard(std::unique_ptr<ModelClass> model)

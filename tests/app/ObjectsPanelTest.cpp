@@ -1,9 +1,6 @@
 #include "app/support/WindowTest.h"
 
-#include <QEvent>
 #include <QTreeWidget>
-
-#include <map>
 
 namespace {
 
@@ -25,6 +22,11 @@ protected:
     QTreeWidget& tree() { return widget<QTreeWidget>("ObjectsControl", "treeWidget_objects"); }
     bool isBold(const char* name) { return rowOf(name).data(Qt::FontRole).value<QFont>().bold(); }
     bool isSelected(const char* name) { return tree().selectionModel()->isSelected(rowOf(name)); }
+    QColor swatchColor(const char* name)
+    {
+        const QRect cell = tree().visualRect(rowOf(name, kSwatchColumn));
+        return tree().viewport()->grab(cell).toImage().pixelColor(9, 9);
+    }
 };
 
 TEST_F(ObjectsPanel, ActivatesAndRenames)
@@ -67,10 +69,9 @@ TEST_F(ObjectsPanel, ShowsHidesAndColours)
     EXPECT_EQ(drawnPixels(), both);
     EXPECT_TRUE(model().isVisible());
     dialogs.chooseColor(Qt::green);
-    QWidget& swatch = *tree().indexWidget(rowOf("cube.off", kSwatchColumn));
-    click(swatch);
+    clickItem(tree(), rowOf("cube.off", kSwatchColumn));
     EXPECT_EQ(colorAt({1, 1, 0}).hue(), 120);
-    EXPECT_EQ(swatch.grab().toImage().pixelColor(9, 9), QColor(Qt::green));
+    EXPECT_EQ(swatchColor("cube.off"), QColor(Qt::green));
 
     selectModel("Scene");
     runObjectsCommand("Show/Hide");
@@ -104,44 +105,30 @@ TEST_F(ObjectsPanel, DeletesTheSelectedModelsWithTheirResults)
     EXPECT_EQ(window().windowTitle(), "Norvexa v1.1.0 local");
 }
 
-/// Counts the events of each type that reach a widget.
-class EventCount : public QObject {
-public:
-    explicit EventCount(QWidget& watched) { watched.installEventFilter(this); }
-    int operator[](QEvent::Type type) const
-    {
-        return m_counts.contains(type) ? m_counts.at(type) : 0;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        ++m_counts[event->type()];
-        return false;
-    }
-
-private:
-    std::map<QEvent::Type, int> m_counts;
-};
-
 // Restyling and re-iconing every row for each model added made a long list take minutes.
 TEST_F(ObjectsPanel, AddingAModelLeavesTheOtherRowsAlone)
 {
-    QTreeWidgetItem& cube = *tree().topLevelItem(0)->child(0);
-    ASSERT_EQ(cube.text(0), "cube.off");
-    const EventCount swatch(*tree().itemWidget(&cube, kSwatchColumn));
-    const qint64 eye = cube.icon(kEyeColumn).cacheKey();
+    const QPersistentModelIndex cube = rowOf("cube.off");
+    int cubeChanges = 0;
+    QObject::connect(tree().model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         cubeChanges += from.parent() == cube.parent() &&
+                                        from.row() <= cube.row() && cube.row() <= to.row();
+                     });
     for (const char* name : {"a.off", "b.off", "c.off"})
         open(name, kTriangleOff);
-    EXPECT_EQ(swatch[QEvent::StyleChange], 0);
-    EXPECT_EQ(cube.icon(kEyeColumn).cacheKey(), eye);
+    EXPECT_EQ(cubeChanges, 0);
 
+    const qint64 eye =
+        rowOf("cube.off", kEyeColumn).data(Qt::DecorationRole).value<QIcon>().cacheKey();
     clickItem(tree(), rowOf("cube.off", kEyeColumn));
-    EXPECT_NE(cube.icon(kEyeColumn).cacheKey(), eye) << "a hidden model shows another eye";
+    EXPECT_NE(rowOf("cube.off", kEyeColumn).data(Qt::DecorationRole).value<QIcon>().cacheKey(), eye)
+        << "a hidden model shows another eye";
     dialogs.chooseColor(Qt::red);
     activateModel("cube.off");
     runObjectsCommand("Change color");
-    EXPECT_EQ(swatch[QEvent::StyleChange], 1);
+    EXPECT_GT(cubeChanges, 0);
+    EXPECT_EQ(swatchColor("cube.off"), QColor(Qt::red));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -79,6 +80,8 @@ TEST_F(Opening, AListLoadsItsModelsAsOneAssemblyAndIsExpandedOnce)
     EXPECT_EQ(models().currentIndex(), 1);
     EXPECT_EQ(models().at(2)->transform->M, model().transform->M);
     EXPECT_EQ(models().at(2)->transform->scaleFactor, model().transform->scaleFactor);
+    // The list's one wait cursor goes with the frame of its models.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }));
 }
 
 // Lists that each name the next one three times once meant 3^4 loads of the cube.
