@@ -66,6 +66,7 @@ private:
 
     QString startFolder() const override { return m_lastFolder; }
     void openChosenFile(const QString& path) override;
+    void openChosenFiles(const QStringList& paths) override;
     void reportFailure(const QString& subject, errors status) override;
     void reportFailedSave(const QString& path, errors status) override;
     bool confirmReplacing(const QStringList& paths) override;

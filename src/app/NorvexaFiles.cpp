@@ -78,6 +78,11 @@ void Norvexa::openFile()
         loadModelList(paths.front());
         return;
     }
+    openChosenFiles(paths);
+}
+
+void Norvexa::openChosenFiles(const QStringList& paths)
+{
     const RecentFiles::Batch recentOnce(*m_recentFiles);
     for (const QString& path : paths)
         openChosenFile(path);

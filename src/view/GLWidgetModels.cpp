@@ -185,7 +185,5 @@ void GLWidget::dragEnterEvent(QDragEnterEvent* event)
 
 void GLWidget::dropEvent(QDropEvent* event)
 {
-    const QStringList files = filesOf(event->mimeData()->urls());
-    for (const QString& file : files)
-        m_host.openChosenFile(file);
+    m_host.openChosenFiles(filesOf(event->mimeData()->urls()));
 }

@@ -31,6 +31,8 @@ public:
     virtual QString startFolder() const = 0;
     /// Makes it the current file and loads it.
     virtual void openChosenFile(const QString& path) = 0;
+    /// Each in turn, with the recent files checked once for them all.
+    virtual void openChosenFiles(const QStringList& paths) = 0;
     virtual void reportFailure(const QString& subject, errors status) = 0;
     virtual void reportFailedSave(const QString& path, errors status) = 0;
     virtual bool confirmReplacing(const QStringList& paths) = 0;
