@@ -55,7 +55,7 @@ private:
     /// Leaves the message of a failure to the caller. The wait cursor goes when the frame that
     /// shows the new model is on the screen.
     errors loadModelQuietly(const QString& path);
-    /// One of many models loaded at once, whose feedback is that of them all.
+    /// The load alone, without the feedback that tells the user of it: a list has one for all.
     errors loadListedModel(const QString& path);
     /// Gives back the wait cursor of a load, or keeps it until the frame of what was added, unless
     /// that frame is among those drawn since `framesBefore`.
