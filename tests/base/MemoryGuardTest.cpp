@@ -81,4 +81,18 @@ TEST(MemoryGuard, TheRoomOfTheOwnMemoryGroupIsItsLimitLessItsUseAndNoMoreThanIts
         EXPECT_EQ(SystemFiles(files).groupRoom(), room) << name;
 }
 
+// A look at the free memory serves small needs for a while; it must not answer for what it did
+// not see.
+TEST(MemoryGuard, ARecentLookAnswersOnlyForWhatItSaw)
+{
+    ASSERT_TRUE(hasRoomFor(1000));
+    EXPECT_FALSE(hasRoomFor(2 * freeMemoryBytes()));
+    {
+        const FreeMemoryBound low(500);
+        EXPECT_FALSE(hasRoomFor(1000)) << "a bound set just after a look holds at once";
+        EXPECT_TRUE(hasRoomFor(400));
+    }
+    EXPECT_TRUE(hasRoomFor(1000));
+}
+
 } // namespace
