@@ -145,6 +145,22 @@ QStringList limitingFolders(const QString& proc, const QString& groups)
     return folders;
 }
 
+/// What the program holds in memory, from the second number of `/proc/self/statm`.
+std::optional<double> residentBytes()
+{
+    const std::optional<std::string> text = smallFileText("/proc/self/statm");
+    if (!text)
+        return std::nullopt;
+    const std::size_t second = text->find(' ');
+    if (second == std::string::npos)
+        return std::nullopt;
+    double pages = 0;
+    const char* const end = text->data() + text->size();
+    if (std::from_chars(text->data() + second + 1, end, pages).ec != std::errc{})
+        return std::nullopt;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
 double addressSpaceRoom()
 {
 #ifdef Q_OS_UNIX
@@ -181,16 +197,23 @@ bool hasRoomFor(double bytes)
     constexpr auto kFresh = std::chrono::milliseconds(100);
     // A need this small could fail to fit only where nearly all of the room went in that time.
     constexpr double kSmallShare = 1.0 / 64;
+    struct Look {
+        Clock::time_point at;
+        double room;
+        double resident; ///< The program's own, which has taken from the room since.
+    };
     static std::mutex lock;
-    static std::optional<Clock::time_point> lookedAt;
-    static double room = 0;
+    static std::optional<Look> last;
     const std::scoped_lock guard(lock);
     const Clock::time_point now = Clock::now();
-    if (lookedAt && now - *lookedAt < kFresh &&
-        bytes <= std::min(room, s_freeMemoryBound.load()) * kSmallShare)
-        return true;
-    room = freeMemoryBytes();
-    lookedAt = now;
+    const std::optional<double> resident = residentBytes();
+    if (last && resident && now - last->at < kFresh) {
+        const double left = last->room - std::max(0.0, *resident - last->resident);
+        if (bytes <= std::min(left, s_freeMemoryBound.load()) * kSmallShare)
+            return true;
+    }
+    const double room = freeMemoryBytes();
+    last = resident ? std::optional<Look>({now, room, *resident}) : std::nullopt;
     return bytes <= room;
 }
 
