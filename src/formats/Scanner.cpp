@@ -403,16 +403,25 @@ bool Scanner::readPhysicalLine()
     return true;
 }
 
+bool Scanner::endsInOverlongWord() const
+{
+    const auto wordStart =
+        std::find_if(m_unread.rbegin(), m_unread.rend(), [this](char c) { return isSeparator(c); });
+    return wordStart - m_unread.rbegin() >= kLongestWord;
+}
+
 /// Moves the unread bytes to the front of the buffer, which grows if they fill it, and reads on.
-/// They are one line then, and throw errFileType where it is a header line grown too long, or
-/// where it holds a NUL byte, which no text does: so a file that is not text is never held whole.
+/// They are one line then, and throw errFileType where it is a header line grown too long, where
+/// it holds a NUL byte, which no text does, or where it ends in a word longer than any number or
+/// name: so a file that is not of the format is never held whole.
 bool Scanner::refill()
 {
     if (m_bytesOnDisk == 0)
         return false;
     const std::int64_t kept = std::ssize(m_unread);
     const bool isFull = kept == std::ssize(m_buffer);
-    if (kept >= m_longestLine || (isFull && m_unread.find('\0') != kNowhere))
+    if (kept >= m_longestLine ||
+        (isFull && (m_unread.find('\0') != kNowhere || endsInOverlongWord())))
         throw errFileType;
     std::memmove(m_buffer.data(), m_unread.data(), kept);
     if (isFull)

@@ -33,13 +33,15 @@ bool containsNoCase(std::string_view text, std::string_view word);
 /// until the next line is read.
 ///
 /// The lines of a file are header lines until `endHeader`: each must end within
-/// `kLongestHeaderLine` bytes, or the file is refused with errFileType. So a file that is not of
-/// the format, such as one without line ends, is refused after a few reads instead of being held
-/// whole.
+/// `kLongestHeaderLine` bytes, or the file is refused with errFileType. Lines after them may be of
+/// any length, but no word within `kLongestWord` bytes. So a file that is not of the format, such
+/// as one without line ends, is refused after a few reads instead of being held whole.
 class Scanner {
 public:
     /// Longer than any line of words that a header, a list or a one-record line holds.
     static constexpr std::int64_t kLongestHeaderLine = std::int64_t{1} << 20;
+    /// Longer than any number or name. Data lines may be of any length, but their words are not.
+    static constexpr std::int64_t kLongestWord = std::int64_t{1} << 20;
 
     /// Throws errOpenFile, and errFileType for a file whose first kilobytes hold a NUL byte, which
     /// no text holds.
@@ -123,6 +125,7 @@ private:
     void setLine(std::string_view line);
     bool readPhysicalLine();
     bool refill();
+    bool endsInOverlongWord() const;
     template <typename Number>
     Number nextNumber();
     int nextIntToken();

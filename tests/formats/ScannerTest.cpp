@@ -140,11 +140,17 @@ TEST(Scanner, ReadsValuesAcrossBuffersAndLinesLongerThanOne)
 
 // A file that is not of the format must not be held whole to find that out, and one that is must
 // read as it did, however long its data lines.
-TEST(Scanner, BoundsTheLinesOfTheHeaderOnly)
+TEST(Scanner, BoundsTheLinesOfTheHeaderAndTheWordsOfTheData)
 {
     constexpr auto kBound = static_cast<std::size_t>(Scanner::kLongestHeaderLine);
     const std::string longest(kBound - 1, '7');
     const std::string tooLong(kBound, '7');
+    std::string values;
+    std::string commaValues = "1";
+    while (values.size() < 3 * kBound) {
+        values += "7.5 ";
+        commaValues += ",7.5";
+    }
     const struct {
         const char* what;
         std::string second; ///< The line after "a".
@@ -153,12 +159,15 @@ TEST(Scanner, BoundsTheLinesOfTheHeaderOnly)
     } cases[] = {
         {"longest header line", longest, false, longest.size()},
         {"header line too long", tooLong, false, errFileType},
-        {"data line", tooLong + tooLong, true, 2 * tooLong.size()},
+        {"data line", values, true, values.size() - 1},
+        {"data line of words that commas separate", commaValues, true, commaValues.size()},
+        {"data word too long", "1 " + tooLong + tooLong, true, errFileType},
         {"NUL in a long data line", std::string(100'000, '7') + '\0' + tooLong, true, errFileType},
     };
     for (const auto& c : cases) {
         const TempFiles files;
         Scanner scanner(files.write("lines", "a\n" + c.second + "\n"));
+        scanner.setCommaSeparates(true);
         ASSERT_TRUE(scanner.readNextLine());
         if (c.afterHeader)
             scanner.endHeader();
