@@ -32,7 +32,8 @@ QString writeListOf(const TempFiles& files, int entries)
     return files.write(prefix + "list.hx", top.toStdString());
 }
 
-/// From opening the list to the box of its failures, in a new window each round.
+/// From opening the list until the box of its failures is answered and the window has settled, in
+/// a new window each round.
 double secondsToLoad(const QString& list)
 {
     std::unique_ptr<WindowDriver> driver;
