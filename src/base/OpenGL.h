@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 /// Sets the ambient and diffuse colour of what is drawn next.
 inline void setMaterial(const Rgba& color, GLenum sides = GL_FRONT_AND_BACK)
@@ -145,6 +146,21 @@ public:
 private:
     ExactModelView::Matrix m_outer;
 };
+
+/// Points to draw within a `ScopedOrigin` of the first of them.
+struct RelativePoints {
+    _DREAL3 origin;
+    std::vector<Float3> offsets;
+};
+
+inline RelativePoints relativeToFirst(std::span<const _DREAL3> points)
+{
+    RelativePoints relative{.origin = points.empty() ? _DREAL3{} : points.front(), .offsets = {}};
+    relative.offsets.reserve(points.size());
+    for (const _DREAL3& point : points)
+        relative.offsets.push_back(toFloat(point - relative.origin));
+    return relative;
+}
 
 /// Restores groups of OpenGL attributes at the end of one scope.
 class ScopedAttributes {

@@ -125,12 +125,8 @@ void IntersectPlaneClass::draw() const
 {
     // Relative to a corner, as the blocks draw relative to their middles: OpenGL would round the
     // corners of a plane far from the origin, and the large translation back to the view.
-    const _DREAL3 origin = polygon.empty() ? _DREAL3{} : polygon.front();
-    const ScopedOrigin placed(origin);
-    std::vector<Float3> corners;
-    corners.reserve(polygon.size());
-    for (const _DREAL3& corner : polygon)
-        corners.push_back(toFloat(corner - origin));
-    drawPrimitive(GL_LINE_LOOP, corners);
-    drawPrimitive(GL_TRIANGLE_FAN, corners);
+    const RelativePoints corners = relativeToFirst(polygon);
+    const ScopedOrigin placed(corners.origin);
+    drawPrimitive(GL_LINE_LOOP, corners.offsets);
+    drawPrimitive(GL_TRIANGLE_FAN, corners.offsets);
 }

@@ -12,18 +12,14 @@ void drawPickedPoints(const ModelClass& model, const DrawSettings& settings)
     for (const Pick& pick : {model.currentPick(), model.prevPick()})
         if (const auto point = model.pointOf(pick))
             points.push_back(*point);
-    const _DREAL3 origin = points.empty() ? _DREAL3{} : points.front();
-    const ScopedOrigin placed(origin);
-    std::vector<Float3> ends;
-    ends.reserve(points.size());
-    for (const _DREAL3& point : points)
-        ends.push_back(toFloat(point - origin));
+    const RelativePoints ends = relativeToFirst(points);
+    const ScopedOrigin placed(ends.origin);
 
     setMaterial(model.selectionColor);
     setLineWidth(3.0 * settings.lineThickness);
-    drawPrimitive(GL_LINES, ends);
+    drawPrimitive(GL_LINES, ends.offsets);
     const ScopedRoundPoints round(settings.selPointThickness);
-    drawPrimitive(GL_POINTS, ends);
+    drawPrimitive(GL_POINTS, ends.offsets);
 }
 
 } // namespace
